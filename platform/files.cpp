@@ -1,0 +1,108 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+extern char** environ;
+
+namespace platform {
+
+std::string currentDirectory() {
+    std::vector<char> buffer(4096);
+    for (;;) {
+        if (::getcwd(buffer.data(), buffer.size()) != nullptr) return std::string(buffer.data());
+        if (errno != ERANGE || buffer.size() > (1u << 20)) return std::string();
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+bool matchesPattern(const std::string& pattern, const std::string& name) {
+    // Iterative matcher with one backtrack point for the last "*".
+    std::size_t p = 0, n = 0;
+    std::size_t starP = std::string::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+std::vector<std::string> listMatchingFiles(const std::string& pattern) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(".");
+    if (dir == nullptr) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (matchesPattern(pattern, name)) names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());  // std::string compares bytes as unsigned
+    return names;
+}
+
+bool isFolder(const std::string& name) {
+    struct stat st;
+    return ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool fileExists(const std::string& name) {
+    struct stat st;
+    return ::stat(name.c_str(), &st) == 0;
+}
+
+bool deleteFile(const std::string& name) {
+    struct stat st;
+    if (::lstat(name.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    return ::unlink(name.c_str()) == 0;
+}
+
+std::int64_t lastWriteTime(const std::string& name) {
+    struct stat st;
+    if (::stat(name.c_str(), &st) != 0) return -1;
+    return static_cast<std::int64_t>(st.st_mtime);
+}
+
+bool openDocument(const std::string& file, const std::string& parameters) {
+    if (file.empty() || !fileExists(file)) return false;
+    std::vector<std::string> words = {"xdg-open", file};
+    if (!parameters.empty()) words.push_back(parameters);
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    // The opener runs in a grandchild so that it is never left as a zombie;
+    // the child only reports whether the program could be started.
+    pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        pid_t opener;
+        int rc = ::posix_spawnp(&opener, argv[0], nullptr, nullptr, argv.data(), environ);
+        ::_exit(rc == 0 ? 0 : 127);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// The operating system's side of files and folders: the current directory,
+// finding files by a name pattern, deleting, last-write times and opening a
+// document with the desktop's default program.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The current directory without a separator at its end ("/" for the root);
+// empty when it cannot be had.
+std::string currentDirectory();
+
+// True when `name` matches `pattern`, where "*" stands for any run of bytes
+// (none included) and "?" for one byte; every other byte matches itself,
+// case-sensitively.
+bool matchesPattern(const std::string& pattern, const std::string& name);
+
+// The names of the entries of the current directory (files and folders, never
+// "." or "..") that match `pattern`, sorted bytewise so that runs repeat.
+std::vector<std::string> listMatchingFiles(const std::string& pattern);
+
+// Deletes a file. A folder is never deleted. True when the file is gone.
+bool deleteFile(const std::string& name);
+
+bool fileExists(const std::string& name);  // a file or a folder of that name
+bool isFolder(const std::string& name);
+
+// Last-write time of a file in seconds, -1 when there is no such file.
+std::int64_t lastWriteTime(const std::string& name);
+
+// Opens a document with the desktop's default program. The program is started
+// directly (no shell) and not waited for. False when the document does not
+// exist or no program could be started.
+bool openDocument(const std::string& file, const std::string& parameters);
+
+}  // namespace platform

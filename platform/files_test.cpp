@@ -1,0 +1,72 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/clock.h"
+#include "platform/testsupport/temp_dir.h"
+
+namespace {
+
+using testsupport::writeBytes;
+
+class FilesTest : public testsupport::TempDirTest {};
+
+TEST(PatternTest, MatchesStarAndQuestionMarkCaseSensitively) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"who*.txt", "who.txt", true},      {"who*.txt", "who12-34.txt", true},
+        {"who*.txt", "Who.txt", false},     {"who*.txt", "who.txt.bak", false},
+        {"err*.txt", "error.txt", true},    {"who*.csv", "who1-2-3.csv", true},
+        {"*", "", true},                    {"a?c", "abc", true},
+        {"a?c", "ac", false},               {"*a*b", "xaybzb", true},
+        {"*.txt", "a.txt.txt", true},       {"who*.txt", "remove_e.txt", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::matchesPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST_F(FilesTest, ListsMatchesSortedBytewiseFoldersIncluded) {
+    for (const char* name : {"who.txt", "who9-1.txt", "who10-1.txt", "manage.txt", "who\x81.txt"})
+        writeBytes(name, "x");
+    ASSERT_EQ(::mkdir("who-dir.txt", 0755), 0);
+    EXPECT_EQ(platform::listMatchingFiles("who*.txt"),
+              (std::vector<std::string>{"who-dir.txt", "who.txt", "who10-1.txt", "who9-1.txt",
+                                        "who\x81.txt"}));
+    EXPECT_TRUE(platform::listMatchingFiles("none*").empty());
+}
+
+TEST_F(FilesTest, DeletesFilesButNeverFolders) {
+    writeBytes("a.txt", "x");
+    ASSERT_EQ(::mkdir("d", 0755), 0);
+    EXPECT_TRUE(platform::deleteFile("a.txt"));
+    EXPECT_FALSE(platform::fileExists("a.txt"));
+    EXPECT_FALSE(platform::deleteFile("d"));
+    EXPECT_TRUE(platform::isFolder("d"));
+    EXPECT_FALSE(platform::deleteFile("missing"));
+}
+
+TEST_F(FilesTest, CurrentDirectoryAndLastWriteTime) {
+    EXPECT_EQ(platform::currentDirectory(), dir_.path());
+    EXPECT_EQ(platform::lastWriteTime("missing"), -1);
+    writeBytes("a.txt", "x");
+    EXPECT_GT(platform::lastWriteTime("a.txt"), 0);
+}
+
+TEST_F(FilesTest, OpeningAMissingDocumentFails) {
+    EXPECT_FALSE(platform::openDocument("missing.pdf", ""));
+    EXPECT_FALSE(platform::openDocument("", ""));
+}
+
+TEST(ClockTest, FixedClockHoldsUntilCleared) {
+    platform::setFixedClock(1000);
+    EXPECT_EQ(platform::currentTime(), 1000);
+    platform::clearFixedClock();
+    EXPECT_GT(platform::currentTime(), 1000);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#pragma once
+// Text-mode files as the system sees them: CR LF on disk, "\n" in memory.
+// Every file of the system is read and written through these two classes.
+
+#include <cstdio>
+#include <string>
+
+namespace platform {
+
+// How a reader treats a line that does not fit its line buffer.
+enum class LineLimit {
+    none,   // lines of any length
+    stop,   // a line of `size` bytes or more (or a last line of size-1 bytes
+            // without its line end) fails the read; the file ends there
+    split,  // a long line comes back in pieces of at most size-1 bytes
+};
+
+// Reads a file line by line the way a Windows text-mode stream does:
+// a line ends at "\n", one "\r" right before it is dropped, the line end is
+// not stored. A last line without a line end is read like any other.
+class LineReader {
+public:
+    LineReader() = default;
+    explicit LineReader(const std::string& path, LineLimit limit = LineLimit::none,
+                        std::size_t size = 0);
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    bool open(const std::string& path, LineLimit limit = LineLimit::none, std::size_t size = 0);
+    bool isOpen() const { return file_ != nullptr; }
+    void close();
+
+    // The next line into `line`. False at the end of the file, after a read
+    // error and, with LineLimit::stop, at an over-long line; every later call
+    // is false too.
+    bool next(std::string& line);
+
+private:
+    int get();
+    void unget(int c);
+
+    std::FILE* file_ = nullptr;
+    LineLimit limit_ = LineLimit::none;
+    std::size_t size_ = 0;
+    bool failed_ = false;
+    int pushed_ = EOF;
+    bool hasPushed_ = false;
+};
+
+// Writes a text, turning every "\n" into CR LF. Errors are sticky and shown
+// by ok(), which close() also returns.
+class TextWriter {
+public:
+    TextWriter() = default;
+    ~TextWriter();
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    // Creates or truncates the file. False when it cannot be opened
+    // (including a folder of that name).
+    bool open(const std::string& path);
+    bool isOpen() const { return file_ != nullptr; }
+    void write(const std::string& text);
+    void writeLine(const std::string& line);  // the line and a line end
+    bool ok() const { return file_ != nullptr && !failed_; }
+    bool close();  // flushes; true when every write reached the file
+
+private:
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+};
+
+// Replaces a file with `text` in one piece. False when it cannot be opened or
+// written.
+bool writeTextFile(const std::string& path, const std::string& text);
+
+// Replaces a file that holds the user's data: the text is written beside it
+// and renamed into place, so a failed write leaves the old file whole.
+bool replaceTextFile(const std::string& path, const std::string& text);
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <vector>
+
+#include "platform/testsupport/temp_dir.h"
+
+namespace {
+
+using platform::LineLimit;
+using platform::LineReader;
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+class TextFileTest : public testsupport::TempDirTest {};
+
+std::vector<std::string> readAll(const std::string& name, LineLimit limit = LineLimit::none,
+                                 std::size_t size = 0) {
+    LineReader in(name, limit, size);
+    std::vector<std::string> lines;
+    std::string line;
+    while (in.next(line)) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(TextFileTest, ReadsLikeWindowsTextMode) {
+    struct Case {
+        const char* bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},           // bare LF, last line without a line end
+        {"a\r\r\nb\rc\n", {"a\r", "b\rc"}},  // only the CR right before LF is dropped
+        {"\r\n\r\n", {"", ""}},
+        {"", {}},
+        {"x\r", {"x\r"}},
+    };
+    for (const Case& c : cases) {
+        writeBytes("f.txt", c.bytes);
+        EXPECT_EQ(readAll("f.txt"), c.lines) << c.bytes;
+    }
+}
+
+TEST_F(TextFileTest, KeepsNulAndHighBytes) {
+    writeBytes("f.txt", std::string("a\0\x81\xff\x82", 5) + "\r\n");
+    EXPECT_EQ(readAll("f.txt"), std::vector<std::string>{std::string("a\0\x81\xff\x82", 5)});
+}
+
+TEST_F(TextFileTest, StopLimitEndsTheFileAtALongLine) {
+    const std::string l383(383, 'x'), l384(384, 'y');
+    writeBytes("f.txt", "a\r\n" + l383 + "\r\n" + l384 + "\r\nb\r\n");
+    EXPECT_EQ(readAll("f.txt", LineLimit::stop, 384), (std::vector<std::string>{"a", l383}));
+
+    // A last line of 383 bytes without its line end fails; 382 bytes does not.
+    writeBytes("f.txt", "a\r\n" + l383);
+    EXPECT_EQ(readAll("f.txt", LineLimit::stop, 384), std::vector<std::string>{"a"});
+    writeBytes("f.txt", "a\r\n" + l383.substr(1));
+    EXPECT_EQ(readAll("f.txt", LineLimit::stop, 384),
+              (std::vector<std::string>{"a", l383.substr(1)}));
+
+    // Without a limit every line is read whole.
+    writeBytes("f.txt", l384 + l384 + "\r\nb");
+    EXPECT_EQ(readAll("f.txt"), (std::vector<std::string>{l384 + l384, "b"}));
+}
+
+TEST_F(TextFileTest, SplitLimitCutsALongLineIntoPieces) {
+    writeBytes("f.txt", "abcdefg\r\nabc\r\n");
+    EXPECT_EQ(readAll("f.txt", LineLimit::split, 4),
+              (std::vector<std::string>{"abc", "def", "g", "abc"}));
+}
+
+TEST_F(TextFileTest, MissingFileAndFolderDoNotOpen) {
+    LineReader in;
+    EXPECT_FALSE(in.open("missing.txt"));
+    ASSERT_EQ(::mkdir("dir", 0755), 0);
+    EXPECT_FALSE(in.open("dir"));
+    std::string line;
+    EXPECT_FALSE(in.next(line));
+}
+
+TEST_F(TextFileTest, WriterTurnsEveryLineEndIntoCrLf) {
+    ASSERT_TRUE(platform::writeTextFile("f.txt", "a\nb\n\nc"));
+    EXPECT_EQ(readBytes("f.txt"), "a\r\nb\r\n\r\nc");
+    platform::TextWriter out;
+    ASSERT_TRUE(out.open("g.txt"));
+    out.writeLine("x");
+    out.writeLine("");
+    EXPECT_TRUE(out.close());
+    EXPECT_EQ(readBytes("g.txt"), "x\r\n\r\n");
+}
+
+TEST_F(TextFileTest, WriterFailsOnAFolder) {
+    ASSERT_EQ(::mkdir("dir", 0755), 0);
+    EXPECT_FALSE(platform::writeTextFile("dir", "a"));
+    EXPECT_FALSE(platform::replaceTextFile("dir", "a"));
+}
+
+TEST_F(TextFileTest, ReplaceKeepsTheOldFileWhenTheWriteFails) {
+    writeBytes("who.txt", "old\r\n");
+    ASSERT_EQ(::mkdir("who.txt.new~", 0755), 0);  // the new content cannot be written
+    EXPECT_FALSE(platform::replaceTextFile("who.txt", "new\n"));
+    EXPECT_EQ(readBytes("who.txt"), "old\r\n");
+    ASSERT_EQ(::rmdir("who.txt.new~"), 0);
+    EXPECT_TRUE(platform::replaceTextFile("who.txt", "new\n"));
+    EXPECT_EQ(readBytes("who.txt"), "new\r\n");
+}
+
+TEST_F(TextFileTest, WriterReportsAFullDevice) {
+    platform::TextWriter out;
+    if (!out.open("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    out.write(std::string(1 << 16, 'x'));
+    EXPECT_FALSE(out.close());
+}
+
+}  // namespace
