@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace platform {
 
@@ -20,7 +21,8 @@ bool LineReader::open(const std::string& path, LineLimit limit, std::size_t size
     limit_ = size == 0 ? LineLimit::none : limit;
     size_ = size;
     failed_ = false;
-    hasPushed_ = false;
+    buffer_.clear();
+    start_ = 0;
     if (isFolder(path)) return false;
     file_ = std::fopen(path.c_str(), "rb");
     return file_ != nullptr;
@@ -31,56 +33,79 @@ void LineReader::close() {
     file_ = nullptr;
 }
 
-int LineReader::get() {
-    if (hasPushed_) {
-        hasPushed_ = false;
-        return pushed_;
+bool LineReader::fill() {
+    constexpr std::size_t CHUNK = 1 << 16;
+    if (start_ > 0) {
+        buffer_.erase(0, start_);
+        start_ = 0;
     }
-    return std::getc(file_);
-}
-
-void LineReader::unget(int c) {
-    pushed_ = c;
-    hasPushed_ = true;
+    const std::size_t old = buffer_.size();
+    buffer_.resize(old + CHUNK);
+    const std::size_t got = std::fread(&buffer_[old], 1, CHUNK, file_);
+    buffer_.resize(old + got);
+    return got > 0;
 }
 
 bool LineReader::next(std::string& line) {
     line.clear();
     if (file_ == nullptr || failed_) return false;
-    const std::size_t keep = size_ > 0 ? size_ - 1 : 0;  // bytes a buffer holds
-    bool sawAny = false;
+    const std::size_t keep = size_ > 0 ? size_ - 1 : 0;  // bytes a line buffer holds
+    std::size_t scanned = 0;  // bytes after start_ known to hold no "\n"
     for (;;) {
-        int c = get();
-        if (c == EOF) {
-            if (std::ferror(file_) != 0 || !sawAny) {
+        const char* begin = buffer_.data() + start_;
+        const std::size_t available = buffer_.size() - start_;
+        const void* found = available > scanned
+                                ? std::memchr(begin + scanned, '\n', available - scanned)
+                                : nullptr;
+        if (found != nullptr) {
+            std::size_t length = static_cast<const char*>(found) - begin;
+            std::size_t consumed = length + 1;
+            if (length > 0 && begin[length - 1] == '\r') --length;
+            if (limit_ != LineLimit::none && length > keep) {
+                if (limit_ == LineLimit::stop) {
+                    failed_ = true;
+                    return false;
+                }
+                length = keep;  // split: the rest is the next piece
+                consumed = keep;
+            }
+            line.assign(begin, length);
+            start_ += consumed;
+            return true;
+        }
+        scanned = available;
+        // A split piece can be cut without waiting for its line end; one
+        // byte more is kept so that a "\r\n" after a full piece stays whole.
+        if (limit_ == LineLimit::split && available > keep + 1) {
+            line.assign(begin, keep);
+            start_ += keep;
+            return true;
+        }
+        if (limit_ == LineLimit::stop && available > keep + 1) {
+            failed_ = true;  // no line end within the buffer's reach
+            return false;
+        }
+        if (!fill()) {
+            const std::size_t rest = buffer_.size() - start_;
+            if (std::ferror(file_) != 0 || rest == 0) {
                 failed_ = true;
                 return false;
             }
-            // A last line without its line end; with a full buffer the
+            // A last line without its line end; with a full line buffer the
             // Windows reader reports a failure here.
-            if (limit_ == LineLimit::stop && line.size() >= keep) {
+            if (limit_ == LineLimit::stop && rest >= keep) {
                 failed_ = true;
                 return false;
             }
-            return true;
-        }
-        sawAny = true;
-        if (c == '\r') {
-            int d = get();
-            if (d == '\n') return true;
-            if (d != EOF) unget(d);
-        } else if (c == '\n') {
-            return true;
-        }
-        if (limit_ != LineLimit::none && line.size() == keep) {
-            if (limit_ == LineLimit::stop) {
-                failed_ = true;
-                return false;
+            if (limit_ == LineLimit::split && rest > keep) {
+                line.assign(buffer_.data() + start_, keep);
+                start_ += keep;
+                return true;
             }
-            unget(c);  // LineLimit::split: this byte starts the next piece
+            line.assign(buffer_.data() + start_, rest);
+            start_ = buffer_.size();
             return true;
         }
-        line.push_back(static_cast<char>(c));
     }
 }
 

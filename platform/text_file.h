@@ -37,15 +37,14 @@ public:
     bool next(std::string& line);
 
 private:
-    int get();
-    void unget(int c);
+    bool fill();  // more bytes into the buffer; false at the end or an error
 
     std::FILE* file_ = nullptr;
     LineLimit limit_ = LineLimit::none;
     std::size_t size_ = 0;
     bool failed_ = false;
-    int pushed_ = EOF;
-    bool hasPushed_ = false;
+    std::string buffer_;
+    std::size_t start_ = 0;  // first unread byte of buffer_
 };
 
 // Writes a text, turning every "\n" into CR LF. Errors are sticky and shown

@@ -64,6 +64,11 @@ TEST_F(TextFileTest, StopLimitEndsTheFileAtALongLine) {
     // Without a limit every line is read whole.
     writeBytes("f.txt", l384 + l384 + "\r\nb");
     EXPECT_EQ(readAll("f.txt"), (std::vector<std::string>{l384 + l384, "b"}));
+    const std::string huge(200000, 'z');  // across the reader's chunks
+    writeBytes("f.txt", huge + "\r\n" + huge);
+    EXPECT_EQ(readAll("f.txt"), (std::vector<std::string>{huge, huge}));
+    writeBytes("f.txt", huge + "\r\na\r\n");
+    EXPECT_TRUE(readAll("f.txt", LineLimit::stop, 384).empty());
 }
 
 TEST_F(TextFileTest, SplitLimitCutsALongLineIntoPieces) {
