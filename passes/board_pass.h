@@ -1,0 +1,70 @@
+#pragma once
+// The frame every board pass shares: one run reads a board text, builds its
+// output in memory and saves it in one piece under a time name (or as
+// "who.txt" when asked to overwrite).
+
+#include <string>
+
+#include "platform/text_file.h"
+
+class BoardPass {
+public:
+    virtual ~BoardPass() = default;
+    BoardPass(const BoardPass&) = delete;
+    BoardPass& operator=(const BoardPass&) = delete;
+
+    // Writes outputText to the named file, without the line ends at its
+    // start (unless it holds nothing else). The old file stays whole when the
+    // write fails. On failure errorText = saveMessage + name + CLOSE_TEXT.
+    bool save(const std::string& outputFile);
+
+    std::string errorText;   // the message of the failure
+    std::string outputFile;  // the name of the file the run writes
+
+    static constexpr const char* CLOSE_TEXT = " )";
+    static constexpr const char* LINE_END = "\n";
+    static constexpr const char* OVERWRITE_FILE = "who.txt";
+
+protected:
+    // saveMessage opens the message of a failed save, e.g. "e23: ofstream saveFile( ".
+    BoardPass(bool serialNames, bool overwrite, const char* saveMessage);
+
+    // Opens the board text; lines of any length are read. On failure
+    // errorText = openMessage + whoFile + CLOSE_TEXT.
+    bool openInput(const std::string& whoFile, const char* openMessage);
+    // The next line; false at the end of the input.
+    bool readLine(std::string& line) { return input.next(line); }
+    // Line 1; on failure errorText = lineOneMessage, which is complete as it stands.
+    bool readFirstLine(std::string& line, const char* lineOneMessage);
+    void closeInput() { input.close(); }
+    // outputFile = "who.txt" with overwrite, else a fresh time name.
+    void nameOutput(const std::string& extension);
+
+    bool serialNames;
+    bool overwrite;
+    const char* saveMessage;
+    static constexpr int lineEndLength = 1;
+    std::string outputText;
+    platform::LineReader input;
+};
+
+// The preedit passes write their output section by section: a date line (or
+// the empty line that stands for the text before the first date line) and
+// the body lines the pass kept for it.
+class PreeditPass : public BoardPass {
+protected:
+    PreeditPass(bool keepDrawLine, bool serialNames, bool overwrite, const char* saveMessage);
+
+    // Line 1 goes out first, under an empty date line, when keepDrawLine is set.
+    void copyDrawLine(const std::string& line);
+    // Flushes the section being collected and opens the next under dateLine.
+    void startSection(const std::string& dateLine);
+    void addBodyLine(const std::string& line);
+    // currentDateLine, a line end and postText into outputText; postText empties.
+    virtual void flush();
+
+    bool keepDrawLine;
+    static constexpr bool parseOnly = true;
+    std::string currentDateLine;
+    std::string postText;
+};

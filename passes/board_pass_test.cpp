@@ -1,0 +1,109 @@
+#include "passes/board_pass.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "board/time_name.h"
+#include "platform/testsupport/temp_dir.h"
+
+namespace {
+
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+// A preedit pass that keeps every body line and starts a section at every
+// line beginning with "#": enough to exercise the shared frame.
+class CopyPass : public PreeditPass {
+public:
+    CopyPass(bool keepDrawLine, bool overwrite)
+        : PreeditPass(keepDrawLine, false, overwrite, "e99: ofstream saveFile( ") {}
+
+    bool run(const std::string& whoFile) {
+        if (!openInput(whoFile, "e98: ifstream in( ")) return false;
+        std::string line;
+        if (!readFirstLine(line, "e97(Line-1): in.getline(c, BUFFER_SIZE) ")) return false;
+        copyDrawLine(line);
+        nameOutput(".txt");
+        while (readLine(line)) {
+            if (!line.empty() && line[0] == '#')
+                startSection(line);
+            else
+                addBodyLine(line);
+        }
+        closeInput();
+        flush();
+        return save(outputFile);
+    }
+};
+
+class BoardPassTest : public testsupport::TempDirTest {};
+
+TEST_F(BoardPassTest, SectionsAndDrawLine) {
+    struct Case {
+        bool keepDrawLine;
+        const char* input;
+        const char* output;
+    } cases[] = {
+        {true, "D\r\n#1\r\na\r\n", "D\r\n\r\n#1\r\na\r\n"},
+        {false, "D\r\n#1\r\na\r\n", "#1\r\na\r\n"},
+        {true, "D\r\nx\r\n#1\r\n", "D\r\n\r\nx\r\n#1\r\n"},
+        {false, "D\r\n", "\r\n"},        // only line ends: written unchanged
+        {false, "D\r\n\r\n\r\nz", "z\r\n"},  // leading line ends removed
+    };
+    for (const Case& c : cases) {
+        writeBytes("in.txt", c.input);
+        CopyPass pass(c.keepDrawLine, false);
+        ASSERT_TRUE(pass.run("in.txt")) << pass.errorText;
+        EXPECT_EQ(readBytes(pass.outputFile), c.output) << c.input;
+    }
+}
+
+TEST_F(BoardPassTest, OverwriteWritesWhoTxtAndLeavesTheInput) {
+    writeBytes("board.txt", "D\r\n#1\r\n");
+    CopyPass pass(true, true);
+    ASSERT_TRUE(pass.run("board.txt"));
+    EXPECT_EQ(pass.outputFile, "who.txt");
+    EXPECT_EQ(readBytes("who.txt"), "D\r\n\r\n#1\r\n");
+    EXPECT_EQ(readBytes("board.txt"), "D\r\n#1\r\n");
+
+    CopyPass again(false, true);  // reads who.txt whole, then replaces it
+    ASSERT_TRUE(again.run("who.txt"));
+    EXPECT_EQ(readBytes("who.txt"), "#1\r\n");
+}
+
+TEST_F(BoardPassTest, FailuresGiveTheirMessagesAndTakeNoSerial) {
+    writeBytes(SERIAL_FILE, "5\r\n");
+    CopyPass missing(true, false);
+    EXPECT_FALSE(missing.run("none.txt"));
+    EXPECT_EQ(missing.errorText, "e98: ifstream in( none.txt )");
+
+    writeBytes("empty.txt", "");
+    CopyPass empty(true, false);
+    EXPECT_FALSE(empty.run("empty.txt"));
+    EXPECT_EQ(empty.errorText, "e97(Line-1): in.getline(c, BUFFER_SIZE) ");
+    EXPECT_EQ(readBytes(SERIAL_FILE), "5\r\n");
+
+    ASSERT_EQ(::mkdir("folder", 0755), 0);
+    CopyPass folder(true, false);
+    EXPECT_FALSE(folder.run("folder"));
+    EXPECT_EQ(folder.errorText, "e98: ifstream in( folder )");
+}
+
+TEST_F(BoardPassTest, FailedSaveKeepsTheOldWhoTxt) {
+    writeBytes("who.txt", "D\r\n#1\r\n");
+    ASSERT_EQ(::mkdir("who.txt.new~", 0755), 0);
+    CopyPass pass(false, true);
+    EXPECT_FALSE(pass.run("who.txt"));
+    EXPECT_EQ(pass.errorText, "e99: ofstream saveFile( who.txt )");
+    EXPECT_EQ(readBytes("who.txt"), "D\r\n#1\r\n");
+}
+
+TEST_F(BoardPassTest, LongLinesAndLastLineWithoutLineEnd) {
+    const std::string longLine(5000, 'x');
+    writeBytes("in.txt", "D\r\n" + longLine + "\r\n#1\r\nlast");
+    CopyPass pass(false, false);
+    ASSERT_TRUE(pass.run("in.txt"));
+    EXPECT_EQ(readBytes(pass.outputFile), longLine + "\r\n#1\r\nlast\r\n");
+}
+
+}  // namespace
