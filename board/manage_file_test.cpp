@@ -1,0 +1,148 @@
+#include "board/manage_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "board/settings.h"
+#include "platform/testsupport/temp_dir.h"
+
+namespace {
+
+using testsupport::crlf;
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+class ManageFileTest : public testsupport::TempDirTest {};
+
+const char* const DEFAULT_FILE =
+    "who.txt\nexclude.txt\n2\n0\n1\n0\n1\n5000\n1\n0\n0\n1\n0\n20\n20\n800\n600\n1\n";
+
+TEST_F(ManageFileTest, DefaultsWrittenAndReadBack) {
+    const ManageLines defaults = manageDefaults();
+    EXPECT_EQ(defaults[0], "");
+    ASSERT_TRUE(writeManageLines("manage.txt", defaults));
+    EXPECT_EQ(readBytes("manage.txt"), crlf(DEFAULT_FILE));
+
+    ManageLines lines;  // all empty
+    ASSERT_TRUE(readManageLines("manage.txt", lines));
+    EXPECT_EQ(lines, defaults);
+}
+
+TEST_F(ManageFileTest, WriteReplacesAndKeepsEntryZeroOut) {
+    writeBytes("manage.txt", "old content\r\n");
+    ManageLines lines = manageDefaults();
+    lines[0] = "/some/where/manage.txt";
+    lines[1] = "board\x82\xa0.txt";  // あ
+    ASSERT_TRUE(writeManageLines("manage.txt", lines));
+    const std::string bytes = readBytes("manage.txt");
+    EXPECT_EQ(bytes.substr(0, 16), "board\x82\xa0.txt\r\nexc");
+    EXPECT_EQ(bytes.find("some"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists("manage.txt.new~"));
+}
+
+TEST_F(ManageFileTest, MissingFileOrFolderFailsAndLeavesTable) {
+    ManageLines lines = manageDefaults();
+    lines[3] = "7";
+    EXPECT_FALSE(readManageLines("manage.txt", lines));
+    std::filesystem::create_directory("manage.txt");
+    EXPECT_FALSE(readManageLines("manage.txt", lines));
+    EXPECT_EQ(lines[3], "7");
+    EXPECT_FALSE(writeManageLines("manage.txt", lines));
+    EXPECT_TRUE(std::filesystem::is_directory("manage.txt"));
+}
+
+TEST_F(ManageFileTest, ShortFileKeepsDefaultsOfMissingLines) {
+    writeBytes("manage.txt", "mine.txt\r\nwords.txt\r\n5\r\n1\r\n0\r\n");
+    ManageLines lines = manageDefaults();
+    ASSERT_TRUE(readManageLines("manage.txt", lines));
+    EXPECT_EQ(lines[1], "mine.txt");
+    EXPECT_EQ(manageNumber(lines[3]), 5);
+    EXPECT_FALSE(manageFlag(lines[5]));
+    EXPECT_EQ(manageNumber(lines[8]), 5000);
+    EXPECT_TRUE(manageFlag(lines[18]));
+    for (std::size_t k = 6; k <= 18; ++k) EXPECT_EQ(lines[k], MANAGE_DEFAULTS[k]) << k;
+}
+
+TEST_F(ManageFileTest, EmptyFileReadsAsDefaults) {
+    writeBytes("manage.txt", "");
+    ManageLines lines = manageDefaults();
+    EXPECT_TRUE(readManageLines("manage.txt", lines));
+    EXPECT_EQ(lines, manageDefaults());
+}
+
+TEST_F(ManageFileTest, EntriesNotReadKeepEarlierValues) {
+    ManageLines lines = manageDefaults();
+    lines[17] = "999";                   // left by an earlier reading
+    writeBytes("manage.txt", "a\nb\n");  // bare line feeds read the same
+    ASSERT_TRUE(readManageLines("manage.txt", lines));
+    EXPECT_EQ(lines[1], "a");
+    EXPECT_EQ(lines[2], "b");
+    EXPECT_EQ(lines[17], "999");
+}
+
+TEST_F(ManageFileTest, OverlongLineEndsReading) {
+    const std::string fits(383, 'x');
+    const std::string tooLong(384, 'y');
+    writeBytes("manage.txt", crlf("one\n" + fits + "\n" + tooLong + "\n4\n5\n"));
+    ManageLines lines = manageDefaults();
+    ASSERT_TRUE(readManageLines("manage.txt", lines));
+    EXPECT_EQ(lines[1], "one");
+    EXPECT_EQ(lines[2], fits);
+    EXPECT_EQ(lines[3], "2");  // the long line and all after it are not taken
+    EXPECT_EQ(lines[4], "0");
+
+    // A last line of 383 bytes without its line end fails like a full buffer.
+    writeBytes("manage.txt", "one\r\n" + fits);
+    lines = manageDefaults();
+    ASSERT_TRUE(readManageLines("manage.txt", lines));
+    EXPECT_EQ(lines[1], "one");
+    EXPECT_EQ(lines[2], "exclude.txt");
+}
+
+TEST_F(ManageFileTest, HighBytesAndLoneLeadByteKeptAsIs) {
+    // "\x82" alone is a lead byte cut off by the line end.
+    writeBytes("manage.txt", "\x82\r\n\xff\x80\r\n\x95\x5c.txt");  // 表.txt without line end
+    ManageLines lines = manageDefaults();
+    ASSERT_TRUE(readManageLines("manage.txt", lines));
+    EXPECT_EQ(lines[1], "\x82");
+    EXPECT_EQ(lines[2], "\xff\x80");
+    EXPECT_EQ(lines[3], "\x95\x5c.txt");
+}
+
+TEST_F(ManageFileTest, ReadsNoMoreThanEighteenLines) {
+    std::string text;
+    for (int k = 1; k <= 25; ++k) text += std::to_string(k) + "\r\n";
+    writeBytes("manage.txt", text);
+    ManageLines lines = manageDefaults();
+    ASSERT_TRUE(readManageLines("manage.txt", lines));
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[18], "18");
+}
+
+TEST(ManageConversionTest, FlagIsOffOnlyForExactZero) {
+    EXPECT_FALSE(manageFlag("0"));
+    for (const char* on : {"00", " 0", "0 ", "", "1", "word", "\x82\x4f"})  // ０
+        EXPECT_TRUE(manageFlag(on)) << on;
+}
+
+TEST(ManageConversionTest, NumberFollowsToInt) {
+    EXPECT_EQ(manageNumber("abc"), 0);
+    EXPECT_EQ(manageNumber("12abc"), 12);
+    EXPECT_EQ(manageNumber("   5000"), 5000);
+    EXPECT_EQ(manageNumber(""), 0);
+}
+
+TEST(ManageFilePathTest, RootGetsNoSecondSeparator) {
+    struct Case {
+        const char* directory;
+        const char* path;
+    } cases[] = {
+        {"/", "/manage.txt"},       {"/work/boards", "/work/boards/manage.txt"},
+        {"C:\\", "C:\\manage.txt"}, {"C:\\work\\boards", "C:\\work\\boards\\manage.txt"},
+        {"", "manage.txt"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(manageFilePath(c.directory), c.path) << c.directory;
+}
+
+}  // namespace

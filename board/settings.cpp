@@ -1,0 +1,3 @@
+#include "board/settings.h"
+
+constinit DORV_CODE SharedSettings;
