@@ -42,6 +42,14 @@ TEST_F(TemporaryFilesTest, ListThatCannotBeMadeIsLogged) {
     EXPECT_EQ(readBytes("error.txt"), "ofstream remove_e(REMOVE_ERROR_TEXT)\r\n");
 }
 
+TEST_F(TemporaryFilesTest, ListThatCannotBeWrittenIsLogged) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    std::filesystem::create_symlink("/dev/full", "remove_e.txt");
+    writeBytes("who.txt", "x");
+    EXPECT_FALSE(listTemporaryFiles());
+    EXPECT_EQ(readBytes("error.txt"), "ofstream remove_e(REMOVE_ERROR_TEXT)\r\n");
+}
+
 TEST_F(TemporaryFilesTest, GivenTableStopsAtEmptySlotAndAfterEight) {
     for (const char* name :
          {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt", "f.txt", "g.txt", "h.txt", "i.txt"})
