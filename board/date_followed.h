@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "board/characterizable.h"
+
+// The recogniser of the date lines copied from the board, such as
+//   12 ：Taro ：2017/05/08(月) 21:05:33.12 ID:AbCd1234
+// Every pass makes one for each line it reads and asks dateLine once:
+// 1 or more means a date line. Without parseOnly a date line is also taken
+// apart, and the renderers give it in the forms of the report and the CSV
+// table; on any other line they give the line unchanged.
+class DateFollowed : public Characterizable {
+  public:
+    explicit DateFollowed(const std::string& line, bool parseOnly = false);
+
+    // 0: no date line; 9: marker form (sixth byte "^"), not taken apart;
+    // otherwise the position of the two-digit year, which is below 1 for a
+    // Res-number run straight into the date. A later call tests lineText
+    // again but never takes it apart a second time.
+    std::int32_t dateLine() override;
+
+    // Each renderer of a recognised line stores its form as lineText and
+    // returns it; otherwise it returns lineText. emptyLine is always "".
+    std::string anchorLine() override;  // "\n>>12　"
+    std::string csvTail() override;     // ",date(Wd) time,ID,  12,name,"
+    std::string headerLine() override;  // "12 ：name ：date(Wd) time ID"
+    std::string emptyLine() override;
+    std::string posterLine() override;  // "　name ID"
+    std::string nextHeader() override;  // the marker line "12   ^ date(Wd) time ID name"
+
+    // text without its trailing ASCII blanks (a full-width blank stays).
+    std::string trimRight(const std::string& text) const;
+
+    static constexpr std::string_view ANCHOR_MARK = ">>";
+    static constexpr std::string_view FULL_WIDTH_COLON = "\x81\x46";  // ：
+    static constexpr std::string_view COLON = ":";
+    static constexpr std::string_view COMMA = ",";
+    static constexpr std::string_view FOUR_BLANKS = "    ";
+    static constexpr std::string_view EMPTY_TEXT = "";
+    static constexpr std::string_view BLANK = " ";
+    static constexpr std::string_view ID_MARK = " ID:";
+    static constexpr std::string_view UNKNOWN_ID = "ID:?";
+    static constexpr std::string_view MARKER_MARK = "^";
+    static constexpr std::string_view MARKER_TAIL = "     ^ ";
+    static constexpr std::string_view DIGITS = "0123456789";
+    static constexpr std::string_view FULL_WIDTH_BLANK = "\x81\x40";                // 　
+    static constexpr std::string_view POST_DATE_MARK = "\x93\x8a\x8d\x65\x93\xfa";  // 投稿日
+    static constexpr std::string_view WEEKDAY_CHARS =
+        "\x93\xfa\x8c\x8e\x89\xce\x90\x85\x96\xd8\x8b\xe0\x93\x79";  // 日月火水木金土
+    static constexpr std::string_view LINE_END = "\n";
+    static constexpr std::int32_t minimumLength = MINIMUM_LENGTH;
+
+    bool parseOnly;
+    bool recognised = false;
+    // Filled when dateLine takes the line apart; empty before.
+    std::string alignedNumber;  // the Res-number right-aligned in 4 bytes
+    std::string dateText;       // "2017/05/08"
+    std::string weekdayText;    // "(Mon)", the parenthesised text as written, or empty
+    std::string idText;         // "ID:" and the rest of the line, at least 11 bytes; or "ID:?"
+    std::string posterName;
+    std::string markerText;  // the Res-number left-aligned in 5 bytes, then "^ "
+    std::string numberText;  // the Res-number digits
+    std::string timeText;    // at least 11 bytes
+
+  private:
+    static constexpr DateLineRules RULES{};
+
+    std::string render(std::string form);
+};
