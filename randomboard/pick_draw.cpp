@@ -1,19 +1,19 @@
 #include "randomboard/pick_draw.h"
 
 void PickDraw::compose(const PickTexts& texts, std::string& line) {
+    static constexpr std::int32_t CELLS[8] = {1, 2, 3, 4, 6, 7, 8, 9};
     std::int32_t count = 0;
-    for (std::size_t n = 1; n < chosen.size(); ++n) {
-        if (!chosen[n]) continue;
+    for (std::int32_t cell : CELLS) {
+        if (!cellTaken[cell]) continue;
+        const std::int32_t n = numberOfCell[cell];
         const KivurCode& code = *table_[n];
         line += code.label;
         line += texts.separator;
-        chosen[n] = false;
-        cellTaken[code.cell] = false;
+        cellTaken[cell] = false;
         ++count;
         if (count == 3) line += texts.firstRowEnd;
         if (count == 4 && texts.freeAsStars) line += texts.freeText;
         if (count == 5) line += texts.secondRowEnd;
         if (count == 8) line += texts.cardEnd;
     }
-    cellTaken[5] = true;
 }

@@ -28,22 +28,26 @@ class PickDraw {
     // of `next`, and a number whose cell is taken is dropped.
     template <class Next>
     void draw(Next&& next) {
+        // Without branches: about two tries in three are dropped, at random.
         for (std::int32_t count = 0; count < 8;) {
             const std::int32_t n = uniformInteger(next(), 1, 40);
-            const std::int32_t cell = table_[n]->cell;
-            if (cellTaken[cell]) continue;
+            const std::int32_t cell = CELL_OF_NUMBER[n];
+            const bool fresh = !cellTaken[cell];
             cellTaken[cell] = true;
-            chosen[n] = true;
-            ++count;
+            numberOfCell[cell] = fresh ? n : numberOfCell[cell];
+            count += fresh;
         }
     }
 
-    // Appends the chosen numbers with the texts of `texts` to `line` and sets
-    // the flags back to their start (only the FREE cell taken).
+    // Appends the chosen numbers in ascending order with the texts of
+    // `texts` to `line` and sets the cells back to their start (only the FREE
+    // cell taken).
     void compose(const PickTexts& texts, std::string& line);
 
     std::array<bool, 10> cellTaken{};
-    std::array<bool, 41> chosen{};
+    // The chosen number of each taken cell. Ascending numbers are the cell
+    // order, so the pick is written cell by cell.
+    std::array<std::int32_t, 10> numberOfCell{};
 
   private:
     const KivurTable& table_;

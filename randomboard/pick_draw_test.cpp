@@ -59,7 +59,6 @@ TEST_F(PickDrawTest, ComposeRestoresTheFlagsAndHonoursTheTexts) {
     pick.compose(matrix, line);
     EXPECT_EQ(line, "01 06 11 \n16 ** 21 \n26 31 40 \n");
     for (int cell = 0; cell < 10; ++cell) EXPECT_EQ(pick.cellTaken[cell], cell == 5) << cell;
-    for (bool c : pick.chosen) EXPECT_FALSE(c);
 }
 
 }  // namespace

@@ -1,0 +1,190 @@
+#include "tools/kivur/kivur.h"
+
+#include <cstdio>
+#include <iterator>
+
+#include "board/numbered.h"
+#include "platform/clock.h"
+#include "platform/text_file.h"
+#include "randomboard/ball_cell_data.h"
+#include "randomboard/pick_draw.h"
+#include "randomboard/prng.h"
+
+namespace {
+
+constexpr const char* BUILD_TAG = "linux";
+constexpr double VERSION = 1.04;
+
+// Picks are collected and written in pieces of about this size.
+constexpr std::size_t CHUNK_BYTES = 1 << 16;
+
+// Where the picks go: "kivur.txt" through the text-mode writer (which turns
+// "\n" into CR LF), or standard output, which gets CR LF written out.
+class PickOutput {
+  public:
+    explicit PickOutput(bool standardOutput) : standardOutput_(standardOutput) {}
+
+    bool open() { return standardOutput_ || file_.open(KIVUR_FILE); }
+    const char* lineEnd() const { return standardOutput_ ? "\r\n" : "\n"; }
+    std::string& buffer() { return buffer_; }
+
+    // Writes the buffer out; false once any write failed.
+    bool flush() {
+        if (standardOutput_) {
+            if (!buffer_.empty() &&
+                std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) {
+                failed_ = true;
+            }
+        } else {
+            file_.write(buffer_);
+            if (!file_.ok()) failed_ = true;
+        }
+        buffer_.clear();
+        return !failed_;
+    }
+
+    bool close() {
+        flush();
+        if (standardOutput_) {
+            if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) failed_ = true;
+        } else if (!file_.close()) {
+            failed_ = true;
+        }
+        return !failed_;
+    }
+
+    const char* name() const { return standardOutput_ ? "standard output" : KIVUR_FILE; }
+
+  private:
+    bool standardOutput_;
+    bool failed_ = false;
+    platform::TextWriter file_;
+    std::string buffer_;
+};
+
+// Sets `setting` from a word made of `option` and digits; any other word
+// holding `option` puts the setting back to its default.
+bool takeNumber(const std::string& word, const char* option, std::int32_t& setting,
+                std::int32_t fallback) {
+    const Numbered numbered(word);
+    if (numbered.prefix() == option) {
+        setting = numbered.number();
+        return true;
+    }
+    setting = fallback;
+    return false;
+}
+
+}  // namespace
+
+KivurSettings readKivurWords(const std::vector<std::string>& words) {
+    KivurSettings settings;
+    const KivurSettings defaults;
+    for (const std::string& word : words) {
+        if (word == "-c5") {
+            settings.freeAsStars = true;
+        } else if (word == "-m" || word == "-t") {
+            settings.freeAsStars = true;
+            settings.matrixForm = true;
+        } else if (word == "-r") {
+            settings.standardOutput = true;
+        } else if (word == "-V") {
+            settings.usage = KivurUsage::plain;
+            return settings;
+        } else if (word == "-VC") {
+            settings.usage = KivurUsage::withComments;
+            return settings;
+        } else {
+            struct NumberOption {
+                const char* option;
+                std::int32_t& setting;
+                std::int32_t fallback;
+            };
+            const NumberOption options[] = {
+                {"-f", settings.idling, defaults.idling},
+                {"-L", settings.lineCount, defaults.lineCount},
+                {"-l", settings.lineCount, defaults.lineCount},
+                {"-s", settings.seed, defaults.seed},
+            };
+            for (const NumberOption& o : options) {
+                if (word.find(o.option) == std::string::npos) continue;
+                if (takeNumber(word, o.option, o.setting, o.fallback)) break;
+            }
+        }
+    }
+    return settings;
+}
+
+void printUsage(bool withComments) {
+    static const char* const commands[] = {
+        "kivur                ", "kivur -c5            ", "kivur -f400          ",
+        "kivur -L30           ", "kivur -r             ", "kivur -r > file_name ",
+        "kivur -s12345        ", "kivur -s0            ", "kivur -m             ",
+        "kivur -V             ", "kivur -VC            ",
+    };
+    static const char* const comments[] = {
+        "# Produce kivur.txt ",
+        "# Cell-5 is expressed as **.",
+        "# idling ",
+        "# 30 lines ",
+        "# standard output ",
+        "# Redirect.",
+        "# seed ",
+        "# Time is used as seed. ",
+        "# Each triplet is expressed as a 3 x 3 matrix. ",
+        "# version ",
+        "# version with comments",
+    };
+    std::fprintf(stderr, "kivur %s-%1.2f\n\n", BUILD_TAG, VERSION);
+    for (std::size_t i = 0; i < std::size(commands); ++i) {
+        std::fprintf(stderr, "%s%s\n", commands[i], withComments ? comments[i] : "");
+    }
+}
+
+int runKivur(const std::vector<std::string>& words) {
+    const KivurSettings settings = readKivurWords(words);
+    if (settings.usage != KivurUsage::none) {
+        printUsage(settings.usage == KivurUsage::withComments);
+        return 1;
+    }
+
+    // The clock seed here is the calendar time taken whole (64-bit).
+    const std::int64_t seed =
+        settings.seed == 0 ? static_cast<std::int64_t>(platform::currentTime()) : settings.seed;
+    seed_generator(seed, settings.idling);
+
+    PickOutput output(settings.standardOutput);
+    if (!output.open()) {
+        std::fprintf(stderr, "kivur: cannot create %s\n", KIVUR_FILE);
+        return 1;
+    }
+
+    const std::string lineEnd = output.lineEnd();
+    PickTexts texts;
+    texts.freeAsStars = settings.freeAsStars;
+    std::string& out = output.buffer();
+    if (settings.matrixForm) {
+        texts.firstRowEnd = lineEnd;
+        texts.secondRowEnd = lineEnd;
+        texts.cardEnd = lineEnd;
+        out += lineEnd;
+    }
+
+    BallCellData data;
+    KivurTable table{};
+    makeBallCellData(table, data);
+    PickDraw pick(table);
+    bool writing = true;
+    for (std::int32_t i = 0; i < settings.lineCount && writing; ++i) {
+        pick.draw(genrand_int32);
+        pick.compose(texts, out);
+        out += lineEnd;
+        // A failed write ends the drawing: nothing more could reach the file.
+        if (out.size() >= CHUNK_BYTES) writing = output.flush();
+    }
+    if (!output.close()) {
+        std::fprintf(stderr, "kivur: cannot write %s\n", output.name());
+        return 1;
+    }
+    return 0;
+}
