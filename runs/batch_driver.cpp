@@ -1,0 +1,277 @@
+#include "runs/batch_driver.h"
+
+#include "board/dividing.h"
+#include "board/error_file.h"
+#include "board/names.h"
+#include "board/numbered.h"
+#include "board/settings.h"
+#include "board/temporary_files.h"
+#include "passes/table_csv.h"
+#include "platform/files.h"
+#include "platform/text_file.h"
+#include "runs/count_runs.h"
+#include "runs/edit_count.h"
+#include "runs/listed_files.h"
+#include "runs/manage_settings.h"
+#include "runs/version_file.h"
+#include "runs/who_file_edit.h"
+
+namespace {
+
+constexpr std::size_t TEST_BUFFER_SIZE = 256;
+
+// The name under which `path` lies in the current directory, or the empty
+// text when it names a file elsewhere (or one we cannot tell).
+std::string nameInCurrentDirectory(std::string path) {
+    while (path.size() > 2 && path.compare(0, 2, "./") == 0) path.erase(0, 2);
+    const std::string here = platform::currentDirectory();
+    if (!here.empty()) {
+        const std::string prefix = here == "/" ? here : here + "/";
+        if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0)
+            path.erase(0, prefix.size());
+    }
+    if (path.find_first_of("/\\") != std::string::npos) return std::string();
+    return path;
+}
+
+}  // namespace
+
+bool BatchDriver::runCommandLine(const std::string& commandLine) {
+    setStartValues();
+    SharedSettings.csvRun = false;
+    SharedSettings.twoLineWho = false;
+    SharedSettings.showCursor = false;
+
+    manageFile = manageFilePath(platform::currentDirectory());
+    SharedSettings.manageFile = manageFile;
+
+    // Only a missing settings file is made: one that exists but cannot be
+    // read is the user's and is never replaced.
+    if (!platform::fileExists(manageFile)) {
+        if (writeManageLines(manageFile, manageLines)) return false;
+        errorText = "ofstream out( " + manageFile + CLOSE_TEXT;
+        return fail();
+    }
+    if (!readSettings()) {
+        errorText = "ifstream in( " + manageFile + CLOSE_TEXT;
+        return fail();
+    }
+    if (!applyWords(commandLine)) return false;
+    if (removeTemporary) removeTemporaryFiles();
+    if (!editBoardText()) return false;
+    if (!checkBoardText()) return false;
+    if (!writeCsvTable()) return false;
+    publish();
+    return !quitBeforeFinding;
+}
+
+void BatchDriver::setStartValues() {
+    whoFile = "who.txt";
+    excludeFile = DEFAULT_EXCLUDE_FILE;
+    countMode = 2;
+    freeAsStars = false;
+    keepDrawLine = true;
+    keepDateLines = false;
+    preedit = true;
+    csvRows = 5000;
+    serialNames = true;
+    tripletPass = false;
+    overwrite = false;
+    autoEditWho = true;
+    cornerMode = 0;
+    lineThirteenCorner = 0;
+    csvLeft = 20;
+    csvTop = 20;
+    csvWidth = 800;
+    csvHeight = 600;
+    csvGeometryBox = true;
+    csvRun = false;
+    quitBeforeFinding = false;
+    removeTemporary = true;
+    whoFilePending = true;
+    manageFile.clear();
+    manageLines = manageDefaults();
+    drawLine.clear();
+    pickLine.clear();
+    resultFile.clear();
+    errorText.clear();
+    failed = false;
+}
+
+bool BatchDriver::readSettings() {
+    if (!readManageLines(manageFile, manageLines)) return false;
+    manageLines[0] = manageFile;
+    const ManageSettings settings = manageSettings(manageLines);
+    whoFile = settings.whoFile;
+    excludeFile = settings.excludeFile;
+    countMode = settings.countMode;
+    freeAsStars = settings.freeAsStars;
+    keepDrawLine = settings.keepDrawLine;
+    keepDateLines = settings.keepDateLines;
+    preedit = settings.preedit;
+    csvRows = settings.csvRows;
+    serialNames = settings.serialNames;
+    tripletPass = settings.tripletPass;
+    overwrite = settings.overwrite;
+    autoEditWho = settings.autoEditWho;
+    cornerMode = settings.cornerMode;
+    lineThirteenCorner = settings.cornerMode;
+    csvLeft = settings.csvLeft;
+    csvTop = settings.csvTop;
+    csvWidth = settings.csvWidth;
+    csvHeight = settings.csvHeight;
+    csvGeometryBox = settings.csvGeometryBox;
+    return true;
+}
+
+bool BatchDriver::applyWords(const std::string& commandLine) {
+    Dividing words(commandLine);
+    for (std::int32_t n = 0; n < words.fieldCount; ++n)
+        words.fields[n] = words.nextField(commandLine);
+    // Word 0 is the program's name.
+    for (unsigned n = 1; n < static_cast<unsigned>(words.fieldCount); ++n) {
+        const std::string word = words.fieldAt(n);
+        if (word.empty()) break;
+        if (word == "-e") {
+            excludeFile = DEFAULT_EXCLUDE_FILE;
+        } else if (word == "-f") {
+            freeAsStars = true;
+        } else if (word == "-i") {
+            SharedSettings.twoLineWho = true;
+        } else if (word == "-e-") {
+            preedit = false;
+        } else if (word == "-to-") {
+            autoEditWho = false;
+        } else if (word == "-p-") {
+            preedit = false;
+        } else if (word == "-r-") {
+            removeTemporary = false;
+        } else if (word == "-s-") {
+            keepDateLines = true;
+        } else if (word == "-o") {
+            overwrite = true;
+        } else if (word == "-q") {
+            quitBeforeFinding = true;
+        } else if (word == "-1-") {
+            keepDrawLine = false;
+        } else if (word == "-t") {
+            tripletPass = true;
+        } else if (word == "-V" || word == "-VC") {
+            writeVersionFile(word == "-VC");
+            return false;
+        } else if (word == "-w") {
+            SharedSettings.showCursor = true;
+        } else {
+            applyPlainWord(word);
+        }
+    }
+    return true;
+}
+
+void BatchDriver::applyPlainWord(const std::string& word) {
+    // The first plain word is the board text, even one that looks like a
+    // corner-mode word.
+    if (whoFilePending) {
+        whoFile = word;
+        whoFilePending = false;
+        return;
+    }
+    if (word.find("-d") != std::string::npos) {
+        const Numbered corner(word);
+        cornerMode = corner.number();
+        if (corner.prefix() == "-d") return;
+        cornerMode = lineThirteenCorner;
+    }
+    excludeFile = word;
+}
+
+void BatchDriver::removeTemporaryFiles() {
+    // Only a list written in this run is trusted, and the board text about to
+    // be read is kept even when its name matches a temporary-file pattern.
+    if (!listTemporaryFiles()) return;
+    std::vector<std::string> kept = {KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT};
+    const std::string boardText = nameInCurrentDirectory(whoFile);
+    if (!boardText.empty()) kept.push_back(boardText);
+    static_cast<void>(removeListedFiles(kept));
+}
+
+bool BatchDriver::editBoardText() {
+    if (autoEditWho) {
+        WhoFileEdit edit(whoFile);
+        const bool edited =
+            edit.editWhoFile(DRAFO_FILE, excludeFile, keepDrawLine, serialNames, overwrite);
+        whoFile = edit.whoFile;
+        errorText = edit.errorText;
+        return edited || fail();
+    }
+    if (!preedit) return true;
+    EditCount run;
+    static_cast<void>(run.configure(manageFile, whoFile, excludeFile, countMode, freeAsStars,
+                                    keepDrawLine, keepDateLines, preedit, serialNames, tripletPass,
+                                    overwrite));
+    if (!runPreedit(run)) {
+        errorText = run.errorText;
+        return fail();
+    }
+    whoFile = run.resultFile;
+    return true;
+}
+
+bool BatchDriver::checkBoardText() {
+    platform::LineReader test;
+    if (!test.open(whoFile, platform::LineLimit::stop, TEST_BUFFER_SIZE)) {
+        errorText = "e12: ifstream test( " + whoFile + CLOSE_TEXT;
+        return fail();
+    }
+    if (!test.next(drawLine)) {
+        errorText = "e13(Line-1): ifstream test( " + whoFile + CLOSE_TEXT;
+        return fail();
+    }
+    if (!test.next(pickLine)) {
+        errorText = "e14(Line-2): ifstream test( " + whoFile + CLOSE_TEXT;
+        return fail();
+    }
+    return true;
+}
+
+bool BatchDriver::writeCsvTable() {
+    TableCsv table(freeAsStars, serialNames, overwrite);
+    if (!table.writeCsvTable(whoFile)) {
+        errorText = table.errorText;
+        return fail();
+    }
+    resultFile = table.outputFile;
+    return true;
+}
+
+void BatchDriver::publish() {
+    DORV_CODE& shared = SharedSettings;
+    shared.csvRun = csvRun;
+    shared.freeAsStars = freeAsStars;
+    shared.csvGeometryBox = csvGeometryBox;
+    shared.keepDrawLine = keepDrawLine;
+    shared.keepDateLines = keepDateLines;
+    shared.changed = true;
+    shared.preedit = preedit;
+    shared.serialNames = serialNames;
+    shared.tripletPass = tripletPass;
+    shared.overwrite = overwrite;
+    shared.csvHeight = csvHeight;
+    shared.csvWidth = csvWidth;
+    shared.csvLeft = csvLeft;
+    shared.csvTop = csvTop;
+    shared.countMode = countMode;
+    shared.csvRows = csvRows;
+    shared.cornerMode = cornerMode;
+    shared.whoFile = whoFile;
+    shared.excludeFile = excludeFile;
+    shared.pickLine = pickLine;
+    shared.resultFile = resultFile;
+    shared.drawLine = drawLine;
+}
+
+bool BatchDriver::fail() {
+    writeErrorFile(errorText);
+    failed = true;
+    return false;
+}

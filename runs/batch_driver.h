@@ -1,0 +1,65 @@
+#pragma once
+// dorv's batch run, done before any window exists: the settings file, the
+// command-line words, the removal of earlier temporary files, the automatic
+// edit or the Preedit run, the check of the board text, the CSV winner table,
+// and the settings record for the window.
+
+#include <cstdint>
+#include <string>
+
+#include "board/manage_file.h"
+
+class BatchDriver {
+  public:
+    // `commandLine` is the whole command line, the program's name first.
+    // True when the main window is to be opened. False after creating the
+    // settings file, after "-V" or "-VC", after "-q", and after a failure,
+    // whose message is then in "error.txt" and `failed` set.
+    bool runCommandLine(const std::string& commandLine);
+
+    std::string whoFile;
+    std::string excludeFile;
+    std::int32_t countMode = 0;
+    bool freeAsStars = false;
+    bool keepDrawLine = false;
+    bool keepDateLines = false;
+    bool preedit = false;
+    std::int32_t csvRows = 0;
+    bool serialNames = false;
+    bool tripletPass = false;
+    bool overwrite = false;
+    bool autoEditWho = false;
+    std::int32_t cornerMode = 0;
+    std::int32_t lineThirteenCorner = 0;
+    std::int32_t csvLeft = 0;
+    std::int32_t csvTop = 0;
+    std::int32_t csvWidth = 0;
+    std::int32_t csvHeight = 0;
+    bool csvGeometryBox = false;
+    bool csvRun = false;
+    bool quitBeforeFinding = false;
+    bool removeTemporary = false;
+    bool whoFilePending = false;
+    std::string manageFile;
+    ManageLines manageLines;
+    std::string drawLine;
+    std::string pickLine;
+    std::string resultFile;
+    std::string errorText;
+    // The run ended on a failure; its message is in "error.txt".
+    bool failed = false;
+
+  private:
+    void setStartValues();
+    bool readSettings();
+    // False at "-V" or "-VC", after the version file was written.
+    bool applyWords(const std::string& commandLine);
+    void applyPlainWord(const std::string& word);
+    void removeTemporaryFiles();
+    bool editBoardText();
+    bool checkBoardText();
+    bool writeCsvTable();
+    void publish();
+    // errorText into "error.txt"; the run has failed.
+    bool fail();
+};

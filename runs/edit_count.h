@@ -1,0 +1,58 @@
+#pragma once
+// The configuration and the result of one Count or Preedit run: created,
+// configured once, run once (count_runs.h), read and deleted by its caller.
+
+#include <cstdint>
+#include <string>
+
+#include "board/manage_file.h"
+
+class EditCount {
+  public:
+    EditCount();
+
+    // Reads the settings file at `manageFile` and publishes it into
+    // SharedSettings (changed set), then takes the caller's values, makes
+    // sure "drafo.csv" exists and keeps countMode within 1..8. True when the
+    // exclude file opens; otherwise errorText holds e20 and excludeFile is
+    // "exclude.txt". An unreadable settings file leaves e19 and does not
+    // change the result.
+    bool configure(const std::string& manageFile, const std::string& whoFile,
+                   const std::string& excludeFile, std::int32_t countMode, bool freeAsStars,
+                   bool keepDrawLine, bool keepDateLines, bool preedit, bool serialNames,
+                   bool tripletPass, bool overwrite);
+
+    // Lines 1 to 18 of the settings file into manageLines, then applyManageFile.
+    bool readManageFile();
+    // manageLines into the members and into SharedSettings.
+    void applyManageFile();
+    // Writes the default "drafo.csv" when there is none. True when it opened.
+    bool ensureDrafoFile();
+
+    bool freeAsStars = false;
+    bool csvGeometryBox = false;
+    bool keepDrawLine = false;
+    bool keepDateLines = false;
+    bool preedit = false;
+    bool serialNames = false;
+    bool tripletPass = false;
+    bool overwrite = false;
+    static constexpr std::int32_t DEFAULT_COUNT_MODE = 2;
+    // e19 and e20 end with the file name alone.
+    static constexpr const char* CLOSE_TEXT = "";
+    std::string drafoFile = "drafo.csv";
+    static constexpr const char* EXCLUDE_TEXT = "exclude.txt";
+    std::int32_t csvHeight = 0;
+    std::int32_t csvWidth = 0;
+    std::int32_t csvLeft = 0;
+    std::int32_t csvTop = 0;
+    std::int32_t countMode = 0;
+    std::int32_t csvRows = 0;
+    std::int32_t cornerMode = 0;
+    std::string errorText;
+    std::string whoFile;
+    std::string manageFile;
+    std::string excludeFile;
+    std::string resultFile;
+    ManageLines manageLines;
+};

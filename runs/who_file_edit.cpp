@@ -1,0 +1,80 @@
+#include "runs/who_file_edit.h"
+
+#include "board/settings.h"
+#include "passes/drafo.h"
+#include "passes/exclude_text.h"
+#include "passes/triplet.h"
+#include "platform/text_file.h"
+
+WhoFileEdit::WhoFileEdit(const std::string& whoFile) : whoFile(whoFile) {}
+
+bool WhoFileEdit::editWhoFile(const std::string& drafoFile, const std::string& excludeFile,
+                              bool keepDrawLine, bool serialNames, bool overwrite) {
+    {
+        // Whatever keeps the detector from finding a matrix, there is nothing to edit.
+        Triplet detector(keepDrawLine, serialNames, overwrite);
+        if (!detector.detectMatrices(whoFile)) return true;
+    }
+    // A missing "who.txt" has nothing to keep; one that cannot be kept stops
+    // the edit before anything could replace it.
+    if (!backupWhoFile() && writeFailed) return false;
+    {
+        ExcludeText pass(excludeFile, keepDrawLine, serialNames, overwrite);
+        if (!pass.excludePosts(whoFile)) {
+            errorText = pass.errorText;
+            return false;
+        }
+        whoFile = pass.outputFile;
+    }
+    {
+        Drafo pass(drafoFile, keepDrawLine, serialNames, overwrite);
+        if (!pass.normalizeNotation(whoFile)) {
+            errorText = pass.errorText;
+            return false;
+        }
+        whoFile = pass.outputFile;
+    }
+    {
+        Triplet pass(keepDrawLine, serialNames, overwrite);
+        if (!pass.convertMatrices(whoFile)) {
+            errorText = pass.errorText;
+            return false;
+        }
+        whoFile = pass.outputFile;
+    }
+    // An output that cannot be read back is left to the board-text check,
+    // which opens the same name next and reports it.
+    return copyToWhoFile(whoFile) || !writeFailed;
+}
+
+bool WhoFileEdit::backupWhoFile() { return copyLines(WHO_TEXT, BACKUP_TEXT, "e25"); }
+
+bool WhoFileEdit::copyToWhoFile(const std::string& fileName) {
+    return copyLines(fileName, WHO_TEXT, "e26");
+}
+
+bool WhoFileEdit::copyLines(const std::string& from, const std::string& to,
+                            const char* messageNumber) {
+    writeFailed = false;
+    std::string text;
+    {
+        platform::LineReader in;
+        if (!in.open(from)) {
+            errorText = std::string(messageNumber) + ": ifstream in( " + from + CLOSE_TEXT;
+            return false;
+        }
+        std::string line;
+        while (in.next(line)) {
+            text += line;
+            text += LINE_END;
+        }
+    }
+    text += LINE_END;
+    // Written beside and renamed: a failed write leaves the old file whole.
+    if (!platform::replaceTextFile(to, text)) {
+        errorText = std::string(messageNumber) + ": ofstream out( " + to + CLOSE_TEXT;
+        writeFailed = true;
+        return false;
+    }
+    return true;
+}

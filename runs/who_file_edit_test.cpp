@@ -1,0 +1,136 @@
+#include "runs/who_file_edit.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/files.h"
+#include "runs/testsupport/run_fixtures.h"
+
+namespace {
+
+using platform::fileExists;
+using runstest::dateLine;
+using runstest::DRAW;
+using runstest::files;
+using runstest::matrixBoard;
+using runstest::text;
+using runstest::WINNER;
+using runstest::writeLines;
+using testsupport::crlf;
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+class WhoFileEditTest : public runstest::RunsTest {
+  protected:
+    bool edit(WhoFileEdit& whoEdit, bool overwrite = false) {
+        return whoEdit.editWhoFile("drafo.csv", "exclude.txt", true, true, overwrite);
+    }
+    // The board text after the edit of matrixBoard(): the draw and the triplet.
+    static std::string editedLines() { return text({DRAW, "", dateLine(1), WINNER, ""}); }
+};
+
+TEST_F(WhoFileEditTest, ABoardWithoutAMatrixIsLeftAlone) {
+    writeLines("who.txt", runstest::tripletBoard());
+    const std::string before = readBytes("who.txt");
+    WhoFileEdit whoEdit("who.txt");
+    EXPECT_TRUE(edit(whoEdit));
+    EXPECT_EQ(whoEdit.whoFile, "who.txt");
+    EXPECT_FALSE(fileExists("to.txt"));
+    EXPECT_EQ(readBytes("who.txt"), before);
+
+    WhoFileEdit missing("none.txt");
+    EXPECT_TRUE(edit(missing));
+    EXPECT_EQ(missing.whoFile, "none.txt");
+}
+
+TEST_F(WhoFileEditTest, EditsAMatrixBoardIntoWhoTxt) {
+    writeLines("who.txt", matrixBoard());
+    WhoFileEdit whoEdit("who.txt");
+    ASSERT_TRUE(edit(whoEdit)) << whoEdit.errorText;
+    // Three passes, three new files; the last one is copied back.
+    const std::vector<std::string> outputs = files("who?*-*.txt");
+    ASSERT_EQ(outputs.size(), 3u);
+    EXPECT_NE(whoEdit.whoFile, "who.txt");
+    EXPECT_EQ(readBytes("who.txt"), readBytes(whoEdit.whoFile) + "\r\n");
+    EXPECT_EQ(readBytes("who.txt"), crlf(editedLines() + "\n"));
+    EXPECT_EQ(readBytes("to.txt"), crlf(text(matrixBoard()) + "\n"));
+}
+
+TEST_F(WhoFileEditTest, OverwriteWorksOnWhoTxtItself) {
+    writeLines("who.txt", matrixBoard());
+    WhoFileEdit whoEdit("who.txt");
+    ASSERT_TRUE(edit(whoEdit, true)) << whoEdit.errorText;
+    EXPECT_EQ(whoEdit.whoFile, "who.txt");
+    EXPECT_EQ(files("who*"), std::vector<std::string>{"who.txt"});
+    EXPECT_EQ(readBytes("who.txt"), crlf(editedLines() + "\n"));
+    EXPECT_EQ(readBytes("to.txt"), crlf(text(matrixBoard()) + "\n"));
+}
+
+TEST_F(WhoFileEditTest, ANamedBoardReplacesWhoTxt) {
+    writeLines("board.txt", matrixBoard());
+    WhoFileEdit noWho("board.txt");
+    ASSERT_TRUE(edit(noWho));
+    EXPECT_EQ(noWho.errorText, "e25: ifstream in( who.txt )");
+    EXPECT_FALSE(fileExists("to.txt"));
+    EXPECT_EQ(readBytes("who.txt"), crlf(editedLines() + "\n"));
+
+    writeLines("who.txt", {"old"});
+    WhoFileEdit withWho("board.txt");
+    ASSERT_TRUE(edit(withWho));
+    EXPECT_EQ(readBytes("to.txt"), "old\r\n\r\n");
+    EXPECT_EQ(readBytes("who.txt"), crlf(editedLines() + "\n"));
+}
+
+TEST_F(WhoFileEditTest, AFailingPassStopsTheEdit) {
+    // Line 1 is no draw, but the matrix's card passes the layout test.
+    std::vector<std::string> board = matrixBoard();
+    board[0] = "no draw";
+    writeLines("who.txt", board);
+    const std::string before = readBytes("who.txt");
+    WhoFileEdit whoEdit("who.txt");
+    EXPECT_FALSE(edit(whoEdit));
+    EXPECT_EQ(whoEdit.errorText, "e29: TOO FEW GAPS");
+    EXPECT_EQ(readBytes("who.txt"), before);
+    EXPECT_TRUE(fileExists("to.txt"));
+    EXPECT_EQ(files("who?*-*.txt").size(), 2u);
+    EXPECT_EQ(whoEdit.whoFile, files("who?*-*.txt").back());
+}
+
+TEST_F(WhoFileEditTest, ABackupThatCannotBeWrittenStopsBeforeAnyPass) {
+    writeLines("who.txt", matrixBoard());
+    const std::string before = readBytes("who.txt");
+    ASSERT_EQ(::mkdir("to.txt", 0755), 0);
+    WhoFileEdit whoEdit("who.txt");
+    EXPECT_FALSE(edit(whoEdit));
+    EXPECT_EQ(whoEdit.errorText, "e25: ofstream out( to.txt )");
+    EXPECT_EQ(readBytes("who.txt"), before);
+    EXPECT_TRUE(files("who?*-*.txt").empty());
+}
+
+TEST_F(WhoFileEditTest, ACopyBackThatCannotBeWrittenFails) {
+    writeLines("board.txt", matrixBoard());
+    ASSERT_EQ(::mkdir("who.txt", 0755), 0);
+    WhoFileEdit whoEdit("board.txt");
+    EXPECT_FALSE(edit(whoEdit));
+    EXPECT_EQ(whoEdit.errorText, "e26: ofstream out( who.txt )");
+    EXPECT_TRUE(platform::isFolder("who.txt"));
+}
+
+TEST_F(WhoFileEditTest, CopiesAddOneEmptyLineAndKeepLinesOfAnyLength) {
+    WhoFileEdit whoEdit("who.txt");
+    writeBytes("who.txt", "");
+    ASSERT_TRUE(whoEdit.backupWhoFile());
+    EXPECT_EQ(readBytes("to.txt"), "\r\n");
+
+    const std::string longLine(5000, 'x');
+    writeBytes("in.txt", "a\n" + longLine + "\r\nb");
+    ASSERT_TRUE(whoEdit.copyToWhoFile("in.txt"));
+    EXPECT_EQ(readBytes("who.txt"), "a\r\n" + longLine + "\r\nb\r\n\r\n");
+
+    EXPECT_FALSE(whoEdit.copyToWhoFile("none.txt"));
+    EXPECT_EQ(whoEdit.errorText, "e26: ifstream in( none.txt )");
+    EXPECT_FALSE(whoEdit.writeFailed);
+    EXPECT_EQ(readBytes("who.txt"), "a\r\n" + longLine + "\r\nb\r\n\r\n");
+}
+
+}  // namespace
