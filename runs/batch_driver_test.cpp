@@ -1,6 +1,8 @@
 #include "runs/batch_driver.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -175,6 +177,16 @@ TEST_F(BatchDriverTest, ThePreeditRunSuppliesTheBoardText) {
     EXPECT_NE(SharedSettings.whoFile, "who.txt");
     EXPECT_TRUE(fileExists(SharedSettings.whoFile));
     EXPECT_EQ(files("who?*-*.txt").size(), 2u);
+}
+
+TEST_F(BatchDriverTest, ASettingsFileThatCannotBeMadeFailsTheRun) {
+    // A working directory that is gone: nothing can be written there.
+    ASSERT_EQ(::mkdir("gone", 0755), 0);
+    ASSERT_EQ(::chdir("gone"), 0);
+    ASSERT_EQ(::rmdir("../gone"), 0);
+    EXPECT_FALSE(run(""));
+    EXPECT_TRUE(driver.failed);
+    EXPECT_EQ(driver.errorText, "ofstream out( manage.txt )");
 }
 
 }  // namespace
