@@ -2,7 +2,6 @@
 
 #include "board/dividing.h"
 #include "board/error_file.h"
-#include "board/names.h"
 #include "board/numbered.h"
 #include "board/settings.h"
 #include "board/temporary_files.h"
