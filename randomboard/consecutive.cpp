@@ -1,0 +1,88 @@
+#include "randomboard/consecutive.h"
+
+#include <cstdio>
+#include <limits>
+
+#include "board/to_int.h"
+
+Consecutive::Consecutive(const std::string& line) : Consecutive(line, std::make_unique<GapID>()) {}
+
+Consecutive::Consecutive(const std::string& line, std::unique_ptr<GapID> idMaker)
+    : Characterizable(line), gapId(std::move(idMaker)) {
+    messages = noErrorText;
+}
+
+Consecutive::~Consecutive() = default;
+
+std::int32_t Consecutive::dateLine() { return recogniseTemplate(TEMPLATE_RULES); }
+
+std::int32_t Consecutive::recogniseTemplate(const DateLineRules& rules) {
+    const DateLineScan scan = scanDateLine(rules);
+    if (!scan.takesApart()) return scan.complete ? 0 : scan.value;
+    DateLineParts parts;
+    if (!takeDateLineApart(scan, rules, parts)) return 0;
+    resNumber = Characterizable::resNumber;
+    posterName = std::move(parts.posterName);
+    date = std::move(parts.dateText);
+    weekday = std::move(parts.weekdayText);
+    time = std::move(parts.timeText);
+    posterId = std::move(parts.idText);
+    recognised = true;
+    return scan.value;
+}
+
+std::string Consecutive::anchorLine() { return std::string(EMPTY_TEXT); }
+std::string Consecutive::csvTail() { return std::string(EMPTY_TEXT); }
+std::string Consecutive::headerLine() { return lineText; }
+std::string Consecutive::emptyLine() { return std::string(EMPTY_TEXT); }
+std::string Consecutive::posterLine() { return std::string(EMPTY_TEXT); }
+
+std::string Consecutive::nextHeader() {
+    if (!recognised) return lineText;
+    time = advanceTime();
+
+    // 64-bit: a saturated number still gets its successor.
+    std::string line = std::to_string(static_cast<std::int64_t>(toInt(resNumber)) + 1);
+    line += BLANK;
+    line += FULL_WIDTH_COLON;
+    line += posterName;
+    line += BLANK;
+    line += FULL_WIDTH_COLON;
+    line += date;
+    line += weekday;
+    line += BLANK;
+    line += time;
+    line += posterId;
+    lineText = std::move(line);
+    resNumber = lineText.substr(0, lineText.find(' '));
+
+    generatedCount =
+        generatedCount == std::numeric_limits<std::int32_t>::max() ? 1 : generatedCount + 1;
+    if (generatedCount % LINES_PER_ID == 0) {
+        posterId = gapId->nextId();
+        // Reported once: the run has failed from here on.
+        if (posterId.empty() && generatedCount == LINES_PER_ID) addMessage(gapId->errorText);
+    }
+    return lineText;
+}
+
+std::string Consecutive::advanceTime() {
+    constexpr std::int64_t SECONDS_PER_DAY = 24 * 60 * 60;
+    std::string t = time.substr(0, time.find(' '));
+    if (t.size() < 5) {
+        t = "00:00:00";
+    } else if (t.size() < 8) {
+        t += ":00";
+    }
+    // Hundredths after the seconds are not read; a field without a number is 0.
+    const std::int64_t hour = toInt(t.substr(0, 2));
+    const std::int64_t minute = toInt(t.substr(3, 2));
+    const std::int64_t second = toInt(t.substr(6, 2));
+    std::int64_t day = (hour * 3600 + minute * 60 + second + SECONDS_PER_STEP) % SECONDS_PER_DAY;
+    if (day < 0) day += SECONDS_PER_DAY;
+
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(day / 3600),
+                  static_cast<int>(day / 60 % 60), static_cast<int>(day % 60));
+    return text;
+}

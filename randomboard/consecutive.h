@@ -1,0 +1,85 @@
+#pragma once
+// The generator of date lines: takes the template date line (the first line
+// of "tarvik.txt") apart once, then makes the date lines that continue it,
+// each one Res-number further and 25 seconds later, with a new poster ID
+// after every 7th.
+//
+// Used for one run: construct with the template line, dateLine (go on only
+// with 1 or more), nextHeader once per generated post, statusText, delete.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "board/characterizable.h"
+#include "randomboard/gap_id.h"
+
+inline constexpr std::string_view TEMPLATE_FILE = "tarvik.txt";
+// The line buffer of the template and pick files: lines of at most 4223 bytes.
+inline constexpr std::size_t MAIN_BUFFER_SIZE = 4224;
+
+class Consecutive : public Characterizable {
+  public:
+    // Makes the GapID of dorv (MT on the clock seed). Does not recognise.
+    explicit Consecutive(const std::string& line);
+    // For a variant with its own poster-ID maker (tarvik's generator).
+    Consecutive(const std::string& line, std::unique_ptr<GapID> idMaker);
+    ~Consecutive() override;
+
+    // 0: no date line (also a Res-number run straight into the month, whose
+    // date would start before the line); 9: marker form, nothing taken apart;
+    // otherwise the date position, after the parts are taken out.
+    std::int32_t dateLine() override;
+    std::string anchorLine() override;  // ""
+    std::string csvTail() override;     // ""
+    std::string headerLine() override;  // the template line or the last generated one
+    std::string emptyLine() override;   // ""
+    std::string posterLine() override;  // ""
+    // The next generated date line; the template line unchanged when it was
+    // not taken apart.
+    std::string nextHeader() override;
+    // The time of the next generated date line as hh:mm:ss: `time` plus 25
+    // seconds, on the time of day alone (modulo one day).
+    std::string advanceTime();
+
+    static constexpr std::string_view FULL_WIDTH_COLON = "\x81\x46";  // ：
+    static constexpr std::string_view COLON = ":";
+    static constexpr std::string_view EMPTY_TEXT = "";
+    static constexpr std::string_view BLANK = " ";
+    static constexpr std::string_view ID_MARK = " ID:";
+    static constexpr std::string_view MARKER_MARK = "^";
+    static constexpr std::string_view DIGITS = "0123456789";
+    static constexpr std::string_view POST_DATE_MARK = "\x93\x8a\x8d\x65\x93\xfa";  // 投稿日
+    static constexpr std::string_view WEEKDAY_CHARS =
+        "\x93\xfa\x8c\x8e\x89\xce\x90\x85\x96\xd8\x8b\xe0\x93\x79";  // 日月火水木金土
+    // The ID keeps the blank of " ID:", which then parts it from the time; a
+    // line with "：" but no " ID:" gets 11 blanks.
+    static constexpr DateLineRules TEMPLATE_RULES{.colonMark = FULL_WIDTH_COLON,
+                                                  .postDateMark = POST_DATE_MARK,
+                                                  .weekdayChars = WEEKDAY_CHARS,
+                                                  .idKeepsBlank = true,
+                                                  .idWithoutMark = "           "};
+    static constexpr std::int32_t SECONDS_PER_STEP = 25;
+    static constexpr std::int32_t LINES_PER_ID = 7;
+
+    bool recognised = false;
+    std::unique_ptr<GapID> gapId;
+    std::int32_t minimumLength = MINIMUM_LENGTH;
+    std::int32_t generatedCount = 0;
+    std::string date;  // "20" and the template's yy/mm/dd
+    std::string weekday;
+    std::string_view sampleText = DATE_LINE_SAMPLE;
+    std::string posterId;  // written straight after the time, its blank first
+    std::string posterName;
+    // The Res-number as written, then the last one generated. Kept apart
+    // from the base's, which every scan sets.
+    std::string resNumber;
+    std::string time;
+
+  protected:
+    // dateLine with the given texts: a variant that holds the full-width
+    // texts elsewhere passes TEMPLATE_RULES with them replaced.
+    std::int32_t recogniseTemplate(const DateLineRules& rules);
+};
