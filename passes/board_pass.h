@@ -9,7 +9,7 @@
 
 class BoardPass {
 public:
-    virtual ~BoardPass() = default;
+    virtual ~BoardPass();
     BoardPass(const BoardPass&) = delete;
     BoardPass& operator=(const BoardPass&) = delete;
 
@@ -39,6 +39,10 @@ protected:
     void closeInput() { input.close(); }
     // outputFile = "who.txt" with overwrite, else a fresh time name.
     void nameOutput(const std::string& extension);
+    // Once outputText is large and outputFile named, writes it ahead beside
+    // the output and empties it, so that a long board text is never held
+    // whole in memory; save renames the result into place.
+    void spillOutput();
 
     bool serialNames;
     bool overwrite;
@@ -46,6 +50,13 @@ protected:
     static constexpr int lineEndLength = 1;
     std::string outputText;
     platform::LineReader input;
+
+private:
+    static constexpr std::size_t SPILL_SIZE = 1 << 20;
+    std::string spillFile;  // the output written so far, beside its final name
+    platform::TextWriter spillWriter;
+    bool spillFailed = false;
+    bool textStarted = false;  // leading line ends are behind us
 };
 
 // The preedit passes write their output section by section: a date line (or
@@ -57,11 +68,15 @@ protected:
 
     // Line 1 goes out first, under an empty date line, when keepDrawLine is set.
     void copyDrawLine(const std::string& line);
-    // Flushes the section being collected and opens the next under dateLine.
+    // Flushes the section being collected and opens the next under dateLine
+    // (spilling the output when it is large).
     void startSection(const std::string& dateLine);
     void addBodyLine(const std::string& line);
     // currentDateLine, a line end and postText into outputText; postText empties.
     virtual void flush();
+    // True when the line starts a resu: DateFollowed with parseOnly gives 1 or
+    // more. Lines that cannot be date lines are answered without making one.
+    static bool isDateLine(const std::string& line);
 
     bool keepDrawLine;
     static constexpr bool parseOnly = true;

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 
 #include "board/time_name.h"
+#include "platform/files.h"
 #include "platform/testsupport/temp_dir.h"
 
 namespace {
 
+using testsupport::crlf;
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
@@ -25,7 +27,9 @@ public:
         copyDrawLine(line);
         nameOutput(".txt");
         while (readLine(line)) {
-            if (!line.empty() && line[0] == '#')
+            if (line == "#")  // a section under an empty date line
+                startSection("");
+            else if (!line.empty() && line[0] == '#')
                 startSection(line);
             else
                 addBodyLine(line);
@@ -104,6 +108,50 @@ TEST_F(BoardPassTest, LongLinesAndLastLineWithoutLineEnd) {
     CopyPass pass(false, false);
     ASSERT_TRUE(pass.run("in.txt"));
     EXPECT_EQ(readBytes(pass.outputFile), longLine + "\r\n#1\r\nlast\r\n");
+}
+
+// Outputs of more than a megabyte go out ahead of the save; the file is the
+// same as if it had been written in one piece.
+TEST_F(BoardPassTest, LargeOutputsWrittenAhead) {
+    const std::string body(100, 'b');
+    std::string sections;
+    for (int i = 0; i < 30000; ++i) sections += "#" + std::to_string(i) + "\r\n" + body + "\r\n";
+    writeBytes("in.txt", "D\r\n\r\n\r\n" + sections + "last");
+    CopyPass pass(false, false);
+    ASSERT_TRUE(pass.run("in.txt"));
+    EXPECT_EQ(readBytes(pass.outputFile), sections + "last\r\n");  // no leading line ends
+    EXPECT_FALSE(platform::fileExists(pass.outputFile + ".new~"));
+
+    // Line ends only: kept whole, however many; when text follows them,
+    // they go.
+    std::string empties;
+    for (int i = 0; i < 600000; ++i) empties += "#\r\n";
+    writeBytes("in.txt", "D\r\n" + empties);
+    CopyPass ends(false, false);
+    ASSERT_TRUE(ends.run("in.txt"));
+    EXPECT_EQ(readBytes(ends.outputFile), crlf(std::string(600001, '\n')));
+    writeBytes("in.txt", "D\r\n" + empties + "x\r\n" + sections);
+    CopyPass text(false, false);
+    ASSERT_TRUE(text.run("in.txt"));
+    EXPECT_EQ(readBytes(text.outputFile), "x\r\n" + sections);
+
+    // A failed write leaves the old who.txt and nothing beside it.
+    writeBytes("who.txt", "old\r\n");
+    ASSERT_EQ(::mkdir("who.txt.new~", 0755), 0);
+    writeBytes("in.txt", "D\r\n" + sections);
+    CopyPass failed(false, true);
+    EXPECT_FALSE(failed.run("in.txt"));
+    EXPECT_EQ(failed.errorText, "e99: ofstream saveFile( who.txt )");
+    EXPECT_EQ(readBytes("who.txt"), "old\r\n");
+    ASSERT_EQ(::rmdir("who.txt.new~"), 0);
+
+    // Into a folder of the output's name: the save fails, nothing is left.
+    ASSERT_EQ(::remove("who.txt"), 0);
+    ASSERT_EQ(::mkdir("who.txt", 0755), 0);
+    CopyPass folder(false, true);
+    EXPECT_FALSE(folder.run("in.txt"));
+    EXPECT_EQ(folder.errorText, "e99: ofstream saveFile( who.txt )");
+    EXPECT_FALSE(platform::fileExists("who.txt.new~"));
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// The exclusion pass: copies a board text without the resus one of whose body
+// lines holds a word of the exclude file.
+
+#include <string>
+#include <vector>
+
+#include "passes/board_pass.h"
+
+// Writes the default "exclude.txt" (the words "ぬるぽ" and " ID:") in the
+// current directory when no file of that name exists; an existing file is
+// never replaced, even one that cannot be read. Reports nothing.
+void writeDefaultExclude();
+
+class ExcludeText : public PreeditPass {
+  public:
+    // Makes sure "exclude.txt" exists (whatever excludeFile names).
+    ExcludeText(const std::string& excludeFile, bool keepDrawLine, bool serialNames,
+                bool overwrite);
+
+    // The pass. True: outputFile names the file written. False: errorText
+    // holds the message. A missing word list leaves e24 in errorText and
+    // drops nothing.
+    bool excludePosts(const std::string& whoFile);
+
+    // Reads excludeFile into words, one word a line ("\a" for an empty line).
+    bool readWords();
+    bool containsWord(const std::string& line) const;
+
+    static constexpr const char* EMPTY_WORD = "\\a";
+    static constexpr const char* EMPTY_TEXT = "";
+    static constexpr const char* EXCLUDE_TEXT = "exclude.txt";
+
+    std::vector<std::string> words;
+    std::string excludeFile;
+};

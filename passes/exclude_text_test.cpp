@@ -1,0 +1,141 @@
+#include "passes/exclude_text.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "board/time_name.h"
+#include "platform/testsupport/sjis.h"
+#include "platform/testsupport/temp_dir.h"
+
+namespace {
+
+using testsupport::crlf;
+using testsupport::readBytes;
+using testsupport::sjis;
+using testsupport::writeBytes;
+
+const std::string DRAW = "01 06 11 /16 21 /26 31 36 //";
+const std::string NURUPO = "\x82\xca\x82\xe9\x82\xdb";  // ぬるぽ
+
+std::string dateLine(int number) {
+    return std::to_string(number) + sjis(" ：名無しさん ：2017/05/08(月) 21:05:33.12 ID:AbCd1234");
+}
+
+class ExcludeTextTest : public testsupport::TempDirTest {
+  protected:
+    // Runs the pass on `input` (in-memory text) and returns the output text.
+    std::string run(const std::string& input, bool keepDrawLine = false) {
+        writeBytes("in.txt", crlf(input));
+        ExcludeText pass(ExcludeText::EXCLUDE_TEXT, keepDrawLine, false, false);
+        EXPECT_TRUE(pass.excludePosts("in.txt")) << pass.errorText;
+        return readBytes(pass.outputFile);
+    }
+};
+
+TEST_F(ExcludeTextTest, ConstructorWritesTheDefaultListOnlyWhenMissing) {
+    ExcludeText first("mine.txt", false, false, false);
+    EXPECT_EQ(readBytes("exclude.txt"), NURUPO + "\r\n ID:\r\n");
+
+    writeBytes("exclude.txt", "");
+    ExcludeText second(ExcludeText::EXCLUDE_TEXT, false, false, false);
+    EXPECT_EQ(readBytes("exclude.txt"), "");
+
+    // One that exists but cannot be read is left alone too.
+    ASSERT_EQ(::remove("exclude.txt"), 0);
+    ASSERT_EQ(::mkdir("exclude.txt", 0755), 0);
+    ExcludeText third(ExcludeText::EXCLUDE_TEXT, false, false, false);
+    writeBytes("in.txt", crlf(DRAW + "\nx\n"));
+    EXPECT_TRUE(third.excludePosts("in.txt"));
+    EXPECT_EQ(third.errorText, "e24: ifstream in( exclude.txt )");
+    EXPECT_EQ(readBytes(third.outputFile), "x\r\n");
+}
+
+TEST_F(ExcludeTextTest, DropsWholeResusWithAWord) {
+    const std::string d1 = dateLine(1), d2 = dateLine(2), d3 = dateLine(3);
+    struct Case {
+        std::string input;
+        std::string output;
+        bool keepDrawLine;
+    } cases[] = {
+        // The third body line drops its resu from the date line on.
+        {DRAW + "\n" + d1 + "\na\nb\nc" + NURUPO + "c\nd\n" + d2 + "\ne\n", d2 + "\ne\n", false},
+        // Date lines are never tested; a quoted header in a body is.
+        {DRAW + "\n" + d1 + "\n>>1 ID:xyz\n" + d2 + "\nf\n", d2 + "\nf\n", false},
+        {DRAW + "\n" + d1 + "\ng\n", d1 + "\ng\n", false},
+        // Line 1 is not tested.
+        {DRAW + NURUPO + "\n" + d1 + "\nh\n", DRAW + NURUPO + "\n\n" + d1 + "\nh\n", true},
+        // Lines before the first date line go with their empty line.
+        {DRAW + "\nhi\n" + NURUPO + "\n" + d1 + "\nj\n", DRAW + "\n" + d1 + "\nj\n", true},
+        // The last resu dropped: one empty line is left of it.
+        {DRAW + "\n" + d1 + "\nk\n" + d2 + "\n" + NURUPO + "\nl\n", d1 + "\nk\n\n", false},
+        // No word anywhere: everything after line 1 unchanged.
+        {DRAW + "\nm\n" + d1 + "\n\nn\n", DRAW + "\n\nm\n" + d1 + "\n\nn\n", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(run(c.input, c.keepDrawLine), crlf(c.output)) << c.input;
+
+    // A date line without line end right after a dropped resu stays.
+    writeBytes("in.txt", crlf(DRAW + "\n" + d1 + "\n" + NURUPO + "\n") + d3);
+    ExcludeText pass(ExcludeText::EXCLUDE_TEXT, false, false, false);
+    ASSERT_TRUE(pass.excludePosts("in.txt"));
+    EXPECT_EQ(readBytes(pass.outputFile), crlf(d3 + "\n"));
+}
+
+TEST_F(ExcludeTextTest, WordsAreBytesTakenAsWritten) {
+    const std::string d1 = dateLine(1), d2 = dateLine(2), d3 = dateLine(3), d4 = dateLine(4);
+    // An empty line stands for the word "\a"; a word of one blank; case and
+    // width matter; a line of 384 bytes ends the list.
+    writeBytes("words.txt",
+               crlf("\nAbc\n" + sjis("ｘｙ") + "\n" + std::string(384, 'z') + "\nq\n"));
+    writeBytes("in.txt", crlf(DRAW + "\n" + d1 + "\nsee \\a\n" + d2 + "\nabc xy\n" + d3 + "\nqz\n" +
+                              d4 + "\n" + sjis("ＸＹ ｘｙ") + "\n"));
+    ExcludeText pass("words.txt", false, false, false);
+    ASSERT_TRUE(pass.excludePosts("in.txt"));
+    EXPECT_EQ(pass.words, (std::vector<std::string>{"\\a", "Abc", sjis("ｘｙ")}));
+    EXPECT_EQ(readBytes(pass.outputFile), crlf(d2 + "\nabc xy\n" + d3 + "\nqz\n\n"));
+    EXPECT_EQ(pass.errorText, "");
+
+    writeBytes("blank.txt", " \r\n");
+    ExcludeText blank("blank.txt", false, false, false);
+    writeBytes("in.txt", crlf(DRAW + "\n" + d1 + "\nab\n" + d2 + "\na b\n"));
+    ASSERT_TRUE(blank.excludePosts("in.txt"));
+    EXPECT_EQ(readBytes(blank.outputFile), crlf(d1 + "\nab\n\n"));
+}
+
+TEST_F(ExcludeTextTest, MissingWordListDropsNothing) {
+    ExcludeText pass("mywords.txt", false, false, false);
+    writeBytes("in.txt", crlf(DRAW + "\n" + NURUPO + "\n"));
+    ASSERT_TRUE(pass.excludePosts("in.txt"));
+    EXPECT_EQ(pass.errorText, "e24: ifstream in( mywords.txt )");
+    EXPECT_EQ(readBytes(pass.outputFile), crlf(NURUPO + "\n"));
+    EXPECT_TRUE(readBytes("exclude.txt").size() > 0);
+}
+
+TEST_F(ExcludeTextTest, Failures) {
+    writeBytes(SERIAL_FILE, "7\r\n");
+    ExcludeText missing(ExcludeText::EXCLUDE_TEXT, true, true, false);
+    EXPECT_FALSE(missing.excludePosts("none.txt"));
+    EXPECT_EQ(missing.errorText, "e21: ifstream in( none.txt )");
+
+    writeBytes("empty.txt", "");
+    ExcludeText empty(ExcludeText::EXCLUDE_TEXT, true, true, false);
+    EXPECT_FALSE(empty.excludePosts("empty.txt"));
+    EXPECT_EQ(empty.errorText, "e22(Line-1): in.getline(c, BUFFER_SIZE) ");
+    EXPECT_EQ(readBytes(SERIAL_FILE), "7\r\n");
+
+    ASSERT_EQ(::mkdir("who.txt", 0755), 0);
+    writeBytes("in.txt", crlf(DRAW + "\n"));
+    ExcludeText unwritable(ExcludeText::EXCLUDE_TEXT, true, false, true);
+    EXPECT_FALSE(unwritable.excludePosts("in.txt"));
+    EXPECT_EQ(unwritable.errorText, "e23: ofstream saveFile( who.txt )");
+}
+
+TEST_F(ExcludeTextTest, OverwriteReplacesWhoTxt) {
+    writeBytes("who.txt",
+               crlf(DRAW + "\n" + dateLine(1) + "\n" + NURUPO + "\n" + dateLine(2) + "\nok\n"));
+    ExcludeText pass(ExcludeText::EXCLUDE_TEXT, true, false, true);
+    ASSERT_TRUE(pass.excludePosts("who.txt"));
+    EXPECT_EQ(pass.outputFile, "who.txt");
+    EXPECT_EQ(readBytes("who.txt"), crlf(DRAW + "\n\n" + dateLine(2) + "\nok\n"));
+}
+
+}  // namespace

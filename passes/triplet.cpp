@@ -1,0 +1,192 @@
+#include "passes/triplet.h"
+
+namespace {
+
+constexpr const char* FIRST_ROW_STARTS[5] = {"01", "02", "03", "04", "05"};
+constexpr const char* SECOND_ROW_STARTS[5] = {"16", "17", "18", "19", "20"};
+constexpr const char* THIRD_ROW_STARTS[5] = {"26", "27", "28", "29", "30"};
+
+constexpr std::size_t SHORTEST_ROW = 8;     // shorter lines are no row
+constexpr std::size_t LONGEST_SINGLE = 16;  // longer lines may hold two cards
+constexpr std::size_t SHORTEST_DRAW = 23;
+
+bool isDigit(char c) { return '0' <= c && c <= '9'; }
+
+bool startsNone(const std::string& number, const char* const (&starts)[5]) {
+    for (const char* start : starts)
+        if (number == start) return false;
+    return true;
+}
+
+// Finds `c` `times` times, each search starting after the one found before.
+bool holdsAtLeast(const std::string& text, char c, int times) {
+    std::size_t from = 0;
+    for (int i = 0; i < times; ++i) {
+        const std::size_t at = text.find(c, from);
+        if (at == std::string::npos) return false;
+        from = at + 1;
+    }
+    return true;
+}
+
+bool holdsAt(const std::string& text, std::size_t position, char c) {
+    return position < text.size() && text[position] == c;
+}
+
+}  // namespace
+
+Triplet::Triplet(bool keepDrawLine, bool serialNames, bool overwrite)
+    : PreeditPass(keepDrawLine, serialNames, overwrite, "e34: ofstream saveFile( ") {}
+
+int Triplet::checkDrawLine(const std::string& text) const {
+    if (!holdsAtLeast(text, ' ', 5)) return 4;
+    if (text.size() < SHORTEST_DRAW) return 10;
+    if (!holdsAtLeast(text, '/', 2)) return 9;
+    if (holdsAt(text, 9, '/') && holdsAt(text, 16, '/') && holdsAt(text, 26, '/') &&
+        holdsAt(text, 27, '/'))
+        return 8;
+    if (holdsAt(text, 28, '/') && holdsAt(text, 29, '-')) return 8;
+    if (holdsAt(text, 8, '/') && holdsAt(text, 14, '/')) return 8;
+    if (holdsAt(text, 23, '/') && holdsAt(text, 24, '-')) return 8;
+    return 3;
+}
+
+void Triplet::splitDigitRuns(const std::string& line) {
+    std::size_t i = 0;
+    const std::size_t n = line.size();
+    for (std::string& number : lineNumbers) {
+        while (i < n && !isDigit(line[i])) ++i;
+        const std::size_t start = i;
+        while (i < n && isDigit(line[i])) ++i;
+        number.assign(line, start, i - start);
+    }
+}
+
+bool Triplet::notFirstRow() const { return startsNone(lineNumbers[0], FIRST_ROW_STARTS); }
+bool Triplet::notSecondRow() const { return startsNone(lineNumbers[0], SECOND_ROW_STARTS); }
+bool Triplet::notThirdRow() const { return startsNone(lineNumbers[0], THIRD_ROW_STARTS); }
+
+void Triplet::restartRows() {
+    rowCount = 0;
+    singleCard = false;  // a short row counts only for the matrix it belongs to
+}
+
+Triplet::Row Triplet::readRow(const std::string& line) {
+    std::size_t first = 0;
+    while (first < line.size() && !isDigit(line[first])) ++first;
+    const std::size_t n = line.size() - first;
+    if (n < SHORTEST_ROW) return Row::none;  // remarks and empty lines between rows
+    rowText.assign(line, first, std::string::npos);
+    if (n <= LONGEST_SINGLE) {
+        // One card's row: doubled so that it reads like two equal cards.
+        rowText.append(" | ");
+        rowText.append(line, first, std::string::npos);
+        singleCard = true;
+    }
+    ++rowCount;
+    splitDigitRuns(rowText);
+    const int row = rowCount % 3;
+    const bool notRow = row == 1 ? notFirstRow() : row == 2 ? notSecondRow() : notThirdRow();
+    if (notRow) {
+        restartRows();
+        return Row::none;
+    }
+    const int index = row == 0 ? 2 : row - 1;
+    for (int k = 0; k < 6; ++k) rowNumbers[index][k] = lineNumbers[k];
+    return row == 0 ? Row::complete : Row::partial;
+}
+
+void Triplet::appendCard(std::string& out, int card) const {
+    const std::string(&r1)[6] = rowNumbers[0];
+    const std::string(&r2)[6] = rowNumbers[1];
+    const std::string(&r3)[6] = rowNumbers[2];
+    const int a = card == 1 ? 0 : 3;  // first and third rows
+    const int b = card == 1 ? 0 : 2;  // second row
+    out.append(r1[a]).append(" ").append(r1[a + 1]).append(" ").append(r1[a + 2]);
+    out.append(" /").append(r2[b]).append(" ").append(r2[b + 1]);
+    out.append(" /").append(r3[a]).append(" ").append(r3[a + 1]).append(" ").append(r3[a + 2]);
+    out.append(" //").append(LINE_END);
+}
+
+void Triplet::flush() {
+    outputText += currentDateLine;
+    outputText += LINE_END;
+    if (allQp) {
+        // The mark takes the place of the empty line after the last matrix.
+        if (!postText.empty()) postText.pop_back();
+        outputText += postText;
+        outputText += ALL_QP_LINE;
+        outputText += LINE_END;
+    } else {
+        outputText += postText;
+    }
+    postText.clear();
+}
+
+bool Triplet::convertMatrices(const std::string& whoFile) {
+    if (!openInput(whoFile, "e27: ifstream in( ")) return false;
+    std::string line;
+    if (readLine(line)) {  // an empty file is converted to one empty line
+        copyDrawLine(line);
+        switch (checkDrawLine(line)) {
+            case 8:
+                break;
+            case 3:
+                errorText = "e28: ADD THE DRAW TO LINE-1 OF WHO.TXT";
+                return false;
+            case 4:
+                errorText = "e29: TOO FEW GAPS";
+                return false;
+            case 9:
+                errorText = "e30: TOO FEW SLASHES";
+                return false;
+            default:
+                errorText = "e31: TOO SHORT LINE";
+                return false;
+        }
+    }
+    restartRows();
+    nameOutput(".txt");
+
+    while (readLine(line)) {
+        if (isDateLine(line)) {
+            startSection(line);
+            allQp = false;
+            restartRows();
+            continue;
+        }
+        if (!allQp && line.find(ALL_QP_TEXT) != std::string::npos) allQp = true;
+        if (readRow(line) != Row::complete) continue;
+        appendCard(postText, 1);
+        if (!singleCard) appendCard(postText, 2);
+        postText += LINE_END;
+        restartRows();
+    }
+    closeInput();
+    flush();
+    return save(outputFile);
+}
+
+bool Triplet::detectMatrices(const std::string& whoFile) {
+    if (!openInput(whoFile, "e32: ifstream in( ")) return false;
+    std::string line;
+    if (!readFirstLine(line, "e33(Line-1): in.getline(c, BUFFER_SIZE) ")) return false;
+    nameOutput(".txt");
+    restartRows();
+
+    std::string card;
+    bool found = false;
+    while (!found && readLine(line)) {
+        if (isDateLine(line)) {
+            restartRows();
+            continue;
+        }
+        if (readRow(line) != Row::complete) continue;
+        card.clear();
+        appendCard(card, 1);
+        restartRows();
+        found = checkDrawLine(card) == 8;
+    }
+    closeInput();
+    return found;
+}
