@@ -1,7 +1,5 @@
 #include "passes/drafo.h"
 
-#include <cstring>
-
 #include "platform/files.h"
 #include "platform/text_file.h"
 
