@@ -1,0 +1,122 @@
+#include "passes/bingo_card.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+using Cells = std::array<std::string, 12>;
+
+Cells cellsOf(const BingoCard& card) {
+    Cells cells;
+    for (int i = 0; i < 12; ++i) cells[i] = card.cardCells[i];
+    return cells;
+}
+
+TEST(BingoCardTest, ParseTakesDigitRunsInOrder) {
+    struct Case {
+        const char* text;
+        Cells cells;
+    } cases[] = {
+        {"01 06 11 /16 21 /26 31 36 //",
+         {"", "01", "06", "11", "16", "**", "21", "26", "31", "36", "", ""}},
+        {"01 06 11 /16 ** 21 /26 31 36 //",  // "**" is a separator like any other
+         {"", "01", "06", "11", "16", "**", "21", "26", "31", "36", "", ""}},
+        {" 01 06 11 /16 21 /26 31 36 //",  // a leading blank shifts every number on
+         {"", "", "01", "06", "11", "**", "16", "21", "26", "31", "36", ""}},
+        {"01 06 11 16 21 26 31",  // seven numbers: cell 9 empty
+         {"", "01", "06", "11", "16", "**", "21", "26", "31", "", "", ""}},
+        {"1 2 3 4 5 6 7 8 9 10 11 12",  // runs after the tenth are not read
+         {"", "1", "2", "3", "4", "**", "5", "6", "7", "8", "9", "10"}},
+        {"ALL QP 2 x", {"", "", "2", "", "", "**", "", "", "", "", "", ""}},
+        {"", {"", "", "", "", "", "**", "", "", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        BingoCard card(false);
+        card.parseCard(c.text);
+        EXPECT_EQ(cellsOf(card), c.cells) << c.text;
+    }
+}
+
+TEST(BingoCardTest, ParseReadsEveryByteOfTheText) {
+    BingoCard card(false);
+    // NUL bytes, lone lead bytes and bytes above 0x7f are separators.
+    const std::string odd(
+        "01\0\x81"
+        "06\xff\xfe"
+        "11 /16",
+        15);
+    card.parseCard(odd);
+    EXPECT_EQ(cellsOf(card), (Cells{"", "01", "06", "11", "16", "**", "", "", "", "", "", ""}));
+    // A text far beyond any line buffer still gives its first ten runs.
+    const std::string longText = std::string(5000, 'x') + "7 8";
+    card.parseCard(longText);
+    EXPECT_EQ(card.cardCells[2], "7");
+    EXPECT_EQ(card.cardCells[3], "8");
+}
+
+TEST(BingoCardTest, HitsAndCompleteLines) {
+    struct Case {
+        const char* pick;
+        int count;
+        const char* names;
+    } cases[] = {
+        {"01 06 11 /16 ** 21 /26 31 36 //", 8, "1-2-3, 7-8-9, 1-4-7, 3-6-9, 4-6, 2-8, 1-9, 3-7, "},
+        {"02 07 12 /16 21 /27 32 37 //", 1, "4-6, "},                         // cells 4 and 6 only
+        {"01 06 11 /16 21 /27 32 37 //", 2, "1-2-3, 4-6, "},                  // cells 1, 2, 3, 4, 6
+        {"01 06 11 /16 22 /26 32 37 //", 3, "1-2-3, 1-4-7, 3-7, "},           // cells 1, 2, 3, 4, 7
+        {"1 06 11 /16 21 /26 31 36 //", 5, "7-8-9, 3-6-9, 4-6, 2-8, 3-7, "},  // "1" is not "01"
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) {
+        BingoCard card(false);
+        card.parseCard("01 06 11 /16 21 /26 31 36 //");
+        card.takeDraw();
+        card.parseCard(c.pick);
+        EXPECT_EQ(card.countLines(card.hitMask()), c.count) << c.pick;
+        EXPECT_EQ(card.completeLineNames(), c.names) << c.pick;
+    }
+}
+
+TEST(BingoCardTest, EmptyCellsOnBothSidesAreEqual) {
+    BingoCard card(false);
+    card.parseCard("01 06 11 16 21 26 31");
+    card.takeDraw();
+    card.parseCard("02 06 12 17 22 26 31");
+    // Cells 2, 7, 8 and the empty 9 hit: "7-8-9" and "2-8".
+    EXPECT_EQ(card.hitMask(), 2 + 64 + 128 + 256);
+    EXPECT_EQ(card.countLines(card.hitMask()), 2);
+    EXPECT_TRUE(card.hit[1]);
+    EXPECT_TRUE(card.hit[5]);
+}
+
+TEST(BingoCardTest, FormatCard) {
+    struct Case {
+        bool freeAsStars;
+        const char* text;
+        const char* names;
+        const char* card;
+    } cases[] = {
+        {false, "01 06 11 /16 21 /26 31 36 //", "1-2-3, 4-6, ",
+         "01 06 11 /16 21 /26 31 36 //1-2-3, 4-6/"},
+        {true, "01 06 11 /16 21 /26 31 36 //", "1-2-3, 4-6, ",
+         "01 06 11 /16 ** 21 /26 31 36 //1-2-3, 4-6/"},
+        {false, "01 06 11 /16 21 /26 31 36 //", "", "01 06 11 /16 21 /26 31 36 //"},
+        {false, "01 06 11 /16 21 /26 31 36 // 40", "1-2-3, ",
+         "01 06 11 /16 21 /26 31 36 //40 1-2-3/"},
+        {false, "1 2 3 4 5 6 7 8 9 10", "", "1 2 3 /4 5 /6 7 8 //9 10 "},
+        {false, "", "", " / / //"},
+        {true, "", "", " /**  / //"},
+        {false, " 5", "", "5  / / //"},  // cell 1 empty, cell 2 "5"
+        {false, "01 06 11 /16 21 /26 31 36 //", "no separator", "01 06 11 /16 21 /26 31 36 //"},
+    };
+    for (const Case& c : cases) {
+        BingoCard card(c.freeAsStars);
+        card.parseCard(c.text);
+        EXPECT_EQ(card.formatCard(c.names), c.card) << c.text;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "passes/dorv_mask.h"
+
+#include "board/date_followed.h"
+#include "board/settings.h"
+
+DorvMask::DorvMask(std::int32_t requiredLines, bool freeAsStars, bool keepDateLines,
+                   bool serialNames, bool overwrite)
+    : WinnerFinder(freeAsStars, serialNames, overwrite, "e3: ofstream saveFile( "),
+      keepDateLines(keepDateLines),
+      requiredLines(1 <= requiredLines && requiredLines <= 8 ? requiredLines : 2) {}
+
+bool DorvMask::findWinners(const std::string& whoFile) {
+    static constexpr DrawMessages messages = {"e4: ifstream in( ",
+                                              "e6(Line-1): in.getline(c, TO_BUFFER_SIZE) ",
+                                              "e5(Line-1): strlen(c) <= STANDARD_LINE_LENGTH"};
+    if (!readDraw(whoFile, messages, ".txt")) return false;
+    std::string line;
+    while (nextLongLine(line)) {
+        DateFollowed date(line);
+        const std::int32_t position = date.dateLine();
+        if (position >= 1) {
+            flushPost();
+            posterText = date.posterLine();
+            anchorText = date.anchorLine();
+            startResu(position);
+            currentDateLine = line;
+            continue;
+        }
+        parseCard(line);
+        if (countLines(hitMask()) != requiredLines) continue;
+        postText += formatCard(completeLineNames());
+        postText += LINE_END;
+        ++winnerCount;
+    }
+    closeInput();
+    flushPost();
+    return save(outputFile);
+}
+
+void DorvMask::flushPost() {
+    if (datePosition == 0) {  // the head entry, before the first date line
+        outputText += LINE_END;
+        outputText += ANCHOR_MARK;
+        outputText += currentDateLine;
+        outputText += LINE_END;
+        outputText += postText;
+        return;
+    }
+    if (winnerCount == 0) return;
+    // Every card in postText ends with its line end (lineEndLength bytes).
+    const std::string_view cards(postText.data(), postText.size() - lineEndLength);
+    if (winnerCount == 1 && !keepDateLines) {
+        compactOpen = true;
+        outputText += anchorText;
+        outputText += cards;
+        if (allQp) {
+            outputText += NUMBER_END;
+            outputText += QP_TEXT;
+        }
+        outputText += posterText;
+        return;
+    }
+    if (compactOpen) {
+        outputText += LINE_END;
+        compactOpen = false;
+    }
+    outputText += LINE_END;
+    outputText += ANCHOR_MARK;
+    outputText += currentDateLine;
+    outputText += LINE_END;
+    if (allQp) {
+        outputText += cards;
+        outputText += FULL_WIDTH_BLANK;
+        outputText += ALL_QP_TEXT;
+        outputText += LINE_END;
+    } else {
+        outputText += postText;
+    }
+}
+
+void DorvMask::checkPick(const std::string& pick, const std::string& draw) {
+    parseCard(draw);
+    takeDraw();
+    for (int cell = 0; cell < CELL_COUNT; ++cell) SharedSettings.drawCells[cell] = cardCells[cell];
+    parseCard(pick);
+    for (int cell = 0; cell < CELL_COUNT; ++cell) SharedSettings.pickCells[cell] = cardCells[cell];
+
+    unbrokenLine = new UnbrokenLine(countLines(hitMask()));
+    for (int line = 0; line < LINE_COUNT; ++line)
+        if (hit[line]) unbrokenLine->kinds[unbrokenLine->kindCount++] = line;
+    unbrokenLine->cardText = formatCard(completeLineNames());
+}

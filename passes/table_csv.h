@@ -1,0 +1,29 @@
+#pragma once
+// The CSV winner table: one row for every pick with at least one complete
+// line that stands in a resu, with the data of the resu's date line, and its
+// copy sorted in descending order, which is the table handed back.
+
+#include <string>
+
+#include "passes/winner_finder.h"
+
+class TableCsv : public WinnerFinder {
+  public:
+    TableCsv(bool freeAsStars, bool serialNames, bool overwrite);
+
+    // Writes the table of whoFile and its sorted copy; outputFile names the
+    // copy. False with the message in errorText.
+    bool writeCsvTable(const std::string& whoFile);
+    // Writes the lines of tableFile in descending byte order under a new
+    // name (or "who.txt" with overwrite) and names it in outputFile and,
+    // without overwrite, in SharedSettings.resultFile.
+    bool saveSorted(const std::string& tableFile);
+    // Moves the pending rows of the resu into outputText as complete rows.
+    void flushPost();
+
+    std::string tailText;  // the date-line columns of the resu's rows
+    // postText holds the pending rows: "Lines" field, ",", card text, ROW_MARK.
+
+    static constexpr const char* FIELD_SEPARATOR = ",";
+    static constexpr char ROW_MARK = '`';  // no card text holds it
+};

@@ -1,0 +1,35 @@
+#include "passes/winner_finder.h"
+
+WinnerFinder::WinnerFinder(bool freeAsStars, bool serialNames, bool overwrite,
+                           const char* saveMessage)
+    : BoardPass(serialNames, overwrite, saveMessage), BingoCard(freeAsStars) {}
+
+bool WinnerFinder::readDraw(const std::string& whoFile, const DrawMessages& messages,
+                            const std::string& extension) {
+    if (!openInput(whoFile, messages.open)) return false;
+    std::string line;
+    if (!readFirstLine(line, messages.lineOne)) return false;
+    if (line.size() <= STANDARD_LINE_LENGTH) {
+        errorText = messages.tooShort;
+        return false;
+    }
+    parseCard(line);
+    takeDraw();
+    nameOutput(extension);
+    return true;
+}
+
+bool WinnerFinder::nextLongLine(std::string& line) {
+    while (readLine(line)) {
+        if (!allQp && line.find(ALL_QP_TEXT) != std::string::npos) allQp = true;
+        if (line.size() > STANDARD_LINE_LENGTH) return true;
+    }
+    return false;
+}
+
+void WinnerFinder::startResu(std::int32_t position) {
+    postText.clear();
+    winnerCount = 0;
+    allQp = false;
+    datePosition = position;
+}
