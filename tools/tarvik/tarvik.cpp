@@ -1,0 +1,198 @@
+#include "tools/tarvik/tarvik.h"
+
+#include <cstdio>
+#include <iterator>
+#include <string_view>
+
+#include "board/numbered.h"
+#include "board/temporary_files.h"
+#include "board/time_name.h"
+#include "platform/text_file.h"
+#include "randomboard/consecutive.h"
+#include "runs/listed_files.h"
+#include "tools/tarvik/tarvik_consecutive.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr const char* BUILD_TAG = "linux";
+constexpr double VERSION = 1.07;
+
+// A row of a matrix is known by the first two characters of its first number.
+constexpr std::string_view FIRST_ROWS = "01 02 03 04 05 ";
+constexpr std::string_view SECOND_ROWS = "16 17 18 19 20 ";
+constexpr std::string_view THIRD_ROWS = "26 27 28 29 30 ";
+
+// One message line on standard error.
+void message(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputc('\n', stderr);
+}
+
+// The name after the last folder separator.
+std::string bareName(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+const std::vector<std::string> TEMPORARY_PATTERNS = {
+    "err*.txt", "cmb*.txt", "tab*.txt", "unq*.txt", "who*.txt", "", "", "",
+};
+
+std::int32_t matrixState = 0;
+
+Settings readWords(const std::vector<std::string>& words) {
+    Settings settings;
+    for (const std::string& word : words) {
+        if (word == "-m") {
+            settings.matrixMode = true;
+        } else if (word == "-r-") {
+            settings.removeTemporary = false;
+        } else if (word == "-l") {
+            settings.serialNames = true;
+        } else if (word == "-VC") {
+            settings.usage = Usage::withComments;
+            break;
+        } else if (word == "-V") {
+            settings.usage = Usage::plain;
+            break;
+        } else if (word.find("-w") != std::string::npos) {
+            const Numbered numbered(word);
+            settings.lineCount = numbered.number();
+            if (numbered.prefix() != "-w") {
+                settings.lineCount = DEFAULT_LINE_COUNT;
+                settings.inputName = word;
+            }
+        } else {
+            settings.inputName = word;
+        }
+    }
+    return settings;
+}
+
+void printUsage(bool withComments) {
+    static const char* const commands[] = {
+        "tarvik             ", "tarvik -l          ", "tarvik -m          ", "tarvik -r-         ",
+        "tarvik -V          ", "tarvik -VC         ", "tarvik -w30        ", "tarvik file_name   ",
+    };
+    static const char* const comments[] = {
+        "# Read who.txt ",
+        "# serial number ",
+        "# Ensure the integrity of each 3 x 3 matrix. ",
+        "# Do not remove temporary files. ",
+        "# version ",
+        "# version with comments ",
+        "# Add a date line whenever 30 lines appear. ",
+        "# Read file_name. ",
+    };
+    std::fprintf(stderr, "tarvik %s Version %g\n\n", BUILD_TAG, VERSION);
+    for (std::size_t i = 0; i < std::size(commands); ++i) {
+        std::fprintf(stderr, "%s%s\n", commands[i], withComments ? comments[i] : "");
+    }
+}
+
+bool listTemporaryFiles() { return ::listTemporaryFiles(TEMPORARY_PATTERNS); }
+
+void removeTemporaryFiles(const std::string& inputName) {
+    // An old list would name files of another time.
+    if (!listTemporaryFiles()) return;
+    removeListedFiles({KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT, inputName, bareName(inputName)});
+}
+
+bool endsMatrix(const std::string& line) {
+    // The pair is taken as if "41" followed the line: "41" without a digit,
+    // the digit and "4" when the line ends with its first digit.
+    std::string pair = "41";
+    const std::size_t at = line.find_first_of("0123456789");
+    if (at != std::string::npos) {
+        pair[0] = line[at];
+        pair[1] = at + 1 < line.size() ? line[at + 1] : '4';
+    }
+    switch (matrixState) {
+        case 0:
+            if (FIRST_ROWS.find(pair) != std::string_view::npos) matrixState = 1;
+            return false;
+        case 1:
+            matrixState = SECOND_ROWS.find(pair) != std::string_view::npos ? 2 : 0;
+            return false;
+        default:
+            matrixState = 0;
+            return THIRD_ROWS.find(pair) != std::string_view::npos;
+    }
+}
+
+int runTarvik(const std::vector<std::string>& words) {
+    matrixState = 0;
+    const Settings settings = readWords(words);
+    if (settings.usage != Usage::none) {
+        printUsage(settings.usage == Usage::withComments);
+        return 1;
+    }
+    if (settings.removeTemporary) removeTemporaryFiles(settings.inputName);
+
+    const std::string templateName(TEMPLATE_FILE);
+    std::string line;
+    {
+        platform::LineReader templateText;
+        if (!templateText.open(templateName, platform::LineLimit::split, MAIN_BUFFER_SIZE)) {
+            message(templateName);
+            return 1;
+        }
+        if (!templateText.next(line)) {
+            message("tarvikt_text.getline(c, MAIN_BUFFER_SIZE): " + templateName);
+            return 1;
+        }
+    }
+    TarvikConsecutive lineType(line);
+    if (lineType.dateLine() <= 0) {
+        message(line);
+        message("lineType->dateLine(): r <= 0");
+        return 1;
+    }
+    const std::string startStatus = lineType.statusText();
+
+    TimeName timeName(".txt");
+    timeName.loadSerial();
+    std::string outputName = timeName.makeName(settings.serialNames);
+    // Never write over the input: the same time name again takes a serial number.
+    while (outputName == bareName(settings.inputName)) outputName = timeName.makeName(false);
+
+    platform::TextWriter output;
+    if (!output.open(outputName)) {
+        message(outputName);
+        return 1;
+    }
+    std::fputs(outputName.c_str(), stdout);
+    std::fputc('\n', stdout);
+    output.writeLine(lineType.nextHeader());
+
+    platform::LineReader input;
+    if (!input.open(settings.inputName, platform::LineLimit::split, MAIN_BUFFER_SIZE)) {
+        message(settings.inputName);
+        if (!output.close()) message(outputName);
+        return 1;
+    }
+    // 64 bits: in matrix mode a block can outgrow any int32 line count.
+    std::int64_t copied = 0;
+    while (output.ok() && input.next(line)) {
+        output.writeLine(line);
+        ++copied;
+        if (copied >= settings.lineCount && (!settings.matrixMode || endsMatrix(line))) {
+            output.writeLine("");
+            output.writeLine(lineType.nextHeader());
+            copied = 0;
+        }
+    }
+    input.close();
+
+    const bool written = output.close();
+    const std::string endStatus = lineType.statusText();
+    if (!written) message(outputName);
+    if (endStatus != startStatus) message(endStatus);
+    return written && endStatus == startStatus ? 0 : 1;
+}
+
+}  // namespace tarvik
