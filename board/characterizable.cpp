@@ -93,7 +93,7 @@ Characterizable::DateLineScan Characterizable::scanDateLine(const DateLineRules&
     DateLineScan scan;
     const std::string_view line = lineText;
     lineLength = saturated(line.size());
-    if (line.size() < DATE_LINE_SAMPLE.size()) return scan;
+    if (!mayBeDateLine(line)) return scan;
     if (line[5] == '^') {
         scan.value = 9;
         return scan;

@@ -74,6 +74,14 @@ class Characterizable {
     static constexpr std::int32_t MINIMUM_LENGTH = DATE_LINE_SAMPLE.size();
     static constexpr std::int32_t FIELD_WIDTH = 11;
 
+    // The first tests of a date line, which most lines fail: at least 8 bytes,
+    // and the marker form (sixth byte "^") or a leading digit. A pass can
+    // skip making a recogniser for a line that fails them.
+    static bool mayBeDateLine(std::string_view line) {
+        return line.size() >= DATE_LINE_SAMPLE.size() &&
+               (line[5] == '^' || ('0' <= line[0] && line[0] <= '9'));
+    }
+
     virtual ~Characterizable() = default;
 
     // 0: no date line; 9: a line in marker form; otherwise the date position.

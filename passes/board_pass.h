@@ -9,7 +9,7 @@
 
 class BoardPass {
 public:
-    virtual ~BoardPass();
+    virtual ~BoardPass() = default;
     BoardPass(const BoardPass&) = delete;
     BoardPass& operator=(const BoardPass&) = delete;
 
@@ -53,10 +53,8 @@ protected:
 
 private:
     static constexpr std::size_t SPILL_SIZE = 1 << 20;
-    std::string spillFile;  // the output written so far, beside its final name
-    platform::TextWriter spillWriter;
-    bool spillFailed = false;
-    bool textStarted = false;  // leading line ends are behind us
+    platform::ReplacingWriter output;  // beside outputFile until save renames it
+    bool outputOpen = false;
 };
 
 // The preedit passes write their output section by section: a date line (or
@@ -69,7 +67,7 @@ protected:
     // Line 1 goes out first, under an empty date line, when keepDrawLine is set.
     void copyDrawLine(const std::string& line);
     // Flushes the section being collected and opens the next under dateLine
-    // (spilling the output when it is large).
+    // (outputOpen the output when it is large).
     void startSection(const std::string& dateLine);
     void addBodyLine(const std::string& line);
     // currentDateLine, a line end and postText into outputText; postText empties.

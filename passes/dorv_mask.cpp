@@ -1,6 +1,5 @@
 #include "passes/dorv_mask.h"
 
-#include "board/date_followed.h"
 #include "board/settings.h"
 
 DorvMask::DorvMask(std::int32_t requiredLines, bool freeAsStars, bool keepDateLines,
@@ -14,27 +13,21 @@ bool DorvMask::findWinners(const std::string& whoFile) {
                                               "e6(Line-1): in.getline(c, TO_BUFFER_SIZE) ",
                                               "e5(Line-1): strlen(c) <= STANDARD_LINE_LENGTH"};
     if (!readDraw(whoFile, messages, ".txt")) return false;
-    std::string line;
-    while (nextLongLine(line)) {
-        DateFollowed date(line);
-        const std::int32_t position = date.dateLine();
-        if (position >= 1) {
-            flushPost();
-            posterText = date.posterLine();
-            anchorText = date.anchorLine();
-            startResu(position);
-            currentDateLine = line;
-            continue;
-        }
-        parseCard(line);
-        if (countLines(hitMask()) != requiredLines) continue;
-        postText += formatCard(completeLineNames());
-        postText += LINE_END;
-        ++winnerCount;
-    }
-    closeInput();
-    flushPost();
+    readBody();
     return save(outputFile);
+}
+
+void DorvMask::takeDateLine(DateFollowed& date, const std::string& line) {
+    posterText = date.posterLine();
+    anchorText = date.anchorLine();
+    currentDateLine = line;
+}
+
+void DorvMask::takePick() {
+    if (countLines(hitMask()) != requiredLines) return;
+    postText += formatCard(completeLineNames());
+    postText += LINE_END;
+    ++winnerCount;
 }
 
 void DorvMask::flushPost() {

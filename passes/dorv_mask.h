@@ -23,7 +23,9 @@ class DorvMask : public WinnerFinder {
     void checkPick(const std::string& pick, const std::string& draw);
     // Appends the entry of the resu being collected (or the head entry) to
     // outputText.
-    void flushPost();
+    void flushPost() override;
+    void takeDateLine(DateFollowed& date, const std::string& line) override;
+    void takePick() override;
 
     bool keepDateLines;
     bool compactOpen = false;  // a compact report line has no line end yet

@@ -5,9 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/date_followed.h"
 #include "board/settings.h"
-#include "board/time_name.h"
 
 TableCsv::TableCsv(bool freeAsStars, bool serialNames, bool overwrite)
     : WinnerFinder(freeAsStars, serialNames, overwrite, "e7: ") {}
@@ -19,29 +17,21 @@ bool TableCsv::writeCsvTable(const std::string& whoFile) {
     if (!readDraw(whoFile, messages, ".csv")) return false;
     for (int cell = 0; cell < CELL_COUNT; ++cell)
         SharedSettings.drawCells[cell] = winningCells[cell];
-    std::string line;
-    while (nextLongLine(line)) {
-        DateFollowed date(line);
-        const std::int32_t position = date.dateLine();
-        if (position >= 1) {
-            flushPost();
-            tailText = date.csvTail();
-            startResu(position);
-            continue;
-        }
-        parseCard(line);
-        const std::int32_t lines = countLines(hitMask());
-        if (lines == 0) continue;
-        postText += static_cast<char>('0' + lines);
-        postText += FIELD_SEPARATOR;
-        postText += formatCard();
-        postText += ROW_MARK;
-        ++winnerCount;
-    }
-    closeInput();
-    flushPost();
+    readBody();
     if (!save(outputFile)) return false;
     return saveSorted(outputFile);
+}
+
+void TableCsv::takeDateLine(DateFollowed& date, const std::string&) { tailText = date.csvTail(); }
+
+void TableCsv::takePick() {
+    const std::int32_t lines = countLines(hitMask());
+    if (lines == 0) return;
+    postText += static_cast<char>('0' + lines);
+    postText += FIELD_SEPARATOR;
+    postText += formatCard();
+    postText += ROW_MARK;
+    ++winnerCount;
 }
 
 void TableCsv::flushPost() {
@@ -92,15 +82,9 @@ bool TableCsv::saveSorted(const std::string& tableFile) {
     std::vector<Span>().swap(spans);
     std::string().swap(lines);
 
-    std::string copyName = OVERWRITE_FILE;
-    if (!overwrite) {
-        TimeName name(".csv");
-        name.loadSerial();
-        copyName = name.makeName(serialNames);
-    }
-    // The copy is saved like the table, so a copy that cannot be written
-    // fails with the table's own message, naming the copy.
-    outputFile = copyName;
+    // The copy is named and saved like the table, so a copy that cannot be
+    // written fails with the table's own message, naming the copy.
+    nameOutput(".csv");
     outputText = std::move(sorted);
     if (!save(outputFile)) return false;
     if (!overwrite) SharedSettings.resultFile = outputFile;

@@ -19,7 +19,9 @@ class TableCsv : public WinnerFinder {
     // without overwrite, in SharedSettings.resultFile.
     bool saveSorted(const std::string& tableFile);
     // Moves the pending rows of the resu into outputText as complete rows.
-    void flushPost();
+    void flushPost() override;
+    void takeDateLine(DateFollowed& date, const std::string& line) override;
+    void takePick() override;
 
     std::string tailText;  // the date-line columns of the resu's rows
     // postText holds the pending rows: "Lines" field, ",", card text, ROW_MARK.

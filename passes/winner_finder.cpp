@@ -33,3 +33,23 @@ void WinnerFinder::startResu(std::int32_t position) {
     allQp = false;
     datePosition = position;
 }
+
+void WinnerFinder::readBody() {
+    std::string line;
+    while (nextLongLine(line)) {
+        if (DateFollowed::mayBeDateLine(line)) {
+            DateFollowed date(line);
+            const std::int32_t position = date.dateLine();
+            if (position >= 1) {
+                flushPost();
+                takeDateLine(date, line);
+                startResu(position);
+                continue;
+            }
+        }
+        parseCard(line);
+        takePick();
+    }
+    closeInput();
+    flushPost();
+}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "board/date_followed.h"
 #include "passes/bingo_card.h"
 #include "passes/board_pass.h"
 
@@ -38,4 +39,14 @@ class WinnerFinder : public BoardPass, public BingoCard {
     bool nextLongLine(std::string& line);
     // A date line with dateLine value `position` opens a new resu.
     void startResu(std::int32_t position);
+    // Reads the body to its end: a date line closes the resu before it
+    // (flushPost) and opens the next (takeDateLine); every other long line
+    // is parsed as a pick (takePick). The last resu is flushed at the end.
+    void readBody();
+
+    // Writes the resu being collected into outputText.
+    virtual void flushPost() = 0;
+    virtual void takeDateLine(DateFollowed& date, const std::string& line) = 0;
+    // The card of the line has just been parsed.
+    virtual void takePick() = 0;
 };

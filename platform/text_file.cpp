@@ -121,16 +121,19 @@ bool TextWriter::open(const std::string& path) {
 
 void TextWriter::write(const std::string& text) {
     if (file_ == nullptr || failed_) return;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        std::size_t stop = end == std::string::npos ? text.size() : end;
-        if (stop > start && std::fwrite(text.data() + start, 1, stop - start, file_) != stop - start)
-            failed_ = true;
-        if (end == std::string::npos) break;
-        if (std::fwrite("\r\n", 1, 2, file_) != 2) failed_ = true;
-        start = end + 1;
+    // Converted in chunks so that a text of many short lines costs few calls.
+    constexpr std::size_t CHUNK = 1 << 16;
+    char chunk[CHUNK + 2];
+    std::size_t used = 0;
+    for (char c : text) {
+        if (c == '\n') chunk[used++] = '\r';
+        chunk[used++] = c;
+        if (used >= CHUNK) {
+            if (std::fwrite(chunk, 1, used, file_) != used) failed_ = true;
+            used = 0;
+        }
     }
+    if (used > 0 && std::fwrite(chunk, 1, used, file_) != used) failed_ = true;
 }
 
 void TextWriter::writeLine(const std::string& line) {
@@ -153,18 +156,35 @@ bool writeTextFile(const std::string& path, const std::string& text) {
     return out.close();
 }
 
-bool replaceTextFile(const std::string& path, const std::string& text) {
+bool ReplacingWriter::open(const std::string& path) {
+    discard();
     if (isFolder(path)) return false;
-    const std::string temporary = path + ".new~";
-    if (!writeTextFile(temporary, text)) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    path_ = path;
+    temporary_ = path + ".new~";
+    return out_.open(temporary_);
+}
+
+bool ReplacingWriter::commit() {
+    if (!out_.isOpen()) return false;
+    const bool written = out_.close() && !isFolder(path_) &&
+                         std::rename(temporary_.c_str(), path_.c_str()) == 0;
+    if (!written) ::unlink(temporary_.c_str());
+    temporary_.clear();
+    return written;
+}
+
+void ReplacingWriter::discard() {
+    if (temporary_.empty()) return;
+    out_.close();
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+bool replaceTextFile(const std::string& path, const std::string& text) {
+    ReplacingWriter out;
+    if (!out.open(path)) return false;
+    out.write(text);
+    return out.commit();
 }
 
 }  // namespace platform

@@ -70,6 +70,31 @@ private:
     bool failed_ = false;
 };
 
+// Writes a file that replaces another in one step: the text goes to a file
+// beside it, which commit() renames into place. Until then, and after any
+// failure, the old file stays whole; a writer dropped without a successful
+// commit removes what it wrote.
+class ReplacingWriter {
+public:
+    ReplacingWriter() = default;
+    ~ReplacingWriter() { discard(); }
+    ReplacingWriter(const ReplacingWriter&) = delete;
+    ReplacingWriter& operator=(const ReplacingWriter&) = delete;
+
+    // False when the file beside `path` cannot be made or `path` is a folder.
+    bool open(const std::string& path);
+    bool isOpen() const { return out_.isOpen(); }
+    void write(const std::string& text) { out_.write(text); }
+    // True when every write reached the disk and the file is in place.
+    bool commit();
+    void discard();
+
+private:
+    std::string path_;
+    std::string temporary_;
+    TextWriter out_;
+};
+
 // Replaces a file with `text` in one piece. False when it cannot be opened or
 // written.
 bool writeTextFile(const std::string& path, const std::string& text);
