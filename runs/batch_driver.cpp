@@ -100,26 +100,8 @@ void BatchDriver::setStartValues() {
 bool BatchDriver::readSettings() {
     if (!readManageLines(manageFile, manageLines)) return false;
     manageLines[0] = manageFile;
-    const ManageSettings settings = manageSettings(manageLines);
-    whoFile = settings.whoFile;
-    excludeFile = settings.excludeFile;
-    countMode = settings.countMode;
-    freeAsStars = settings.freeAsStars;
-    keepDrawLine = settings.keepDrawLine;
-    keepDateLines = settings.keepDateLines;
-    preedit = settings.preedit;
-    csvRows = settings.csvRows;
-    serialNames = settings.serialNames;
-    tripletPass = settings.tripletPass;
-    overwrite = settings.overwrite;
-    autoEditWho = settings.autoEditWho;
-    cornerMode = settings.cornerMode;
-    lineThirteenCorner = settings.cornerMode;
-    csvLeft = settings.csvLeft;
-    csvTop = settings.csvTop;
-    csvWidth = settings.csvWidth;
-    csvHeight = settings.csvHeight;
-    csvGeometryBox = settings.csvGeometryBox;
+    static_cast<ManageSettings&>(*this) = manageSettings(manageLines);
+    lineThirteenCorner = cornerMode;
     return true;
 }
 

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "board/manage_file.h"
+#include "runs/manage_settings.h"
 
-class BatchDriver {
+class BatchDriver : public ManageSettings {
   public:
     // `commandLine` is the whole command line, the program's name first.
     // True when the main window is to be opened. False after creating the
@@ -17,25 +18,7 @@ class BatchDriver {
     // whose message is then in "error.txt" and `failed` set.
     bool runCommandLine(const std::string& commandLine);
 
-    std::string whoFile;
-    std::string excludeFile;
-    std::int32_t countMode = 0;
-    bool freeAsStars = false;
-    bool keepDrawLine = false;
-    bool keepDateLines = false;
-    bool preedit = false;
-    std::int32_t csvRows = 0;
-    bool serialNames = false;
-    bool tripletPass = false;
-    bool overwrite = false;
-    bool autoEditWho = false;
-    std::int32_t cornerMode = 0;
     std::int32_t lineThirteenCorner = 0;
-    std::int32_t csvLeft = 0;
-    std::int32_t csvTop = 0;
-    std::int32_t csvWidth = 0;
-    std::int32_t csvHeight = 0;
-    bool csvGeometryBox = false;
     bool csvRun = false;
     bool quitBeforeFinding = false;
     bool removeTemporary = false;

@@ -59,25 +59,7 @@ bool EditCount::readManageFile() {
 }
 
 void EditCount::applyManageFile() {
-    // Line 12 (the automatic edit) is not this run's.
-    const ManageSettings settings = manageSettings(manageLines);
-    whoFile = settings.whoFile;
-    excludeFile = settings.excludeFile;
-    countMode = settings.countMode;
-    freeAsStars = settings.freeAsStars;
-    keepDrawLine = settings.keepDrawLine;
-    keepDateLines = settings.keepDateLines;
-    preedit = settings.preedit;
-    csvRows = settings.csvRows;
-    serialNames = settings.serialNames;
-    tripletPass = settings.tripletPass;
-    overwrite = settings.overwrite;
-    cornerMode = settings.cornerMode;
-    csvLeft = settings.csvLeft;
-    csvTop = settings.csvTop;
-    csvWidth = settings.csvWidth;
-    csvHeight = settings.csvHeight;
-    csvGeometryBox = settings.csvGeometryBox;
+    static_cast<ManageSettings&>(*this) = manageSettings(manageLines);
 
     DORV_CODE& shared = SharedSettings;
     shared.whoFile = whoFile;

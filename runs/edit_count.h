@@ -6,8 +6,11 @@
 #include <string>
 
 #include "board/manage_file.h"
+#include "runs/manage_settings.h"
 
-class EditCount {
+// The settings members come from ManageSettings; line 12 (the automatic
+// edit) is not a run's and is never read from it.
+class EditCount : public ManageSettings {
   public:
     EditCount();
 
@@ -29,30 +32,13 @@ class EditCount {
     // Writes the default "drafo.csv" when there is none. True when it opened.
     bool ensureDrafoFile();
 
-    bool freeAsStars = false;
-    bool csvGeometryBox = false;
-    bool keepDrawLine = false;
-    bool keepDateLines = false;
-    bool preedit = false;
-    bool serialNames = false;
-    bool tripletPass = false;
-    bool overwrite = false;
     static constexpr std::int32_t DEFAULT_COUNT_MODE = 2;
     // e19 and e20 end with the file name alone.
     static constexpr const char* CLOSE_TEXT = "";
     std::string drafoFile = "drafo.csv";
     static constexpr const char* EXCLUDE_TEXT = "exclude.txt";
-    std::int32_t csvHeight = 0;
-    std::int32_t csvWidth = 0;
-    std::int32_t csvLeft = 0;
-    std::int32_t csvTop = 0;
-    std::int32_t countMode = 0;
-    std::int32_t csvRows = 0;
-    std::int32_t cornerMode = 0;
     std::string errorText;
-    std::string whoFile;
     std::string manageFile;
-    std::string excludeFile;
     std::string resultFile;
     ManageLines manageLines;
 };

@@ -65,21 +65,8 @@ void Optional::parseOptionLine(const std::string& line) {
     }
     static_cast<void>(readManageFile());
 
-    // Lines 14 to 17 (the CSV dialog's geometry) are not the option line's.
-    const ManageSettings settings = manageSettings(manageLines);
-    whoFile = settings.whoFile;
-    excludeFile = settings.excludeFile;
-    countMode = settings.countMode;
-    freeAsStars = settings.freeAsStars;
-    keepDrawLine = settings.keepDrawLine;
-    keepDateLines = settings.keepDateLines;
-    preedit = settings.preedit;
-    csvRows = settings.csvRows;
-    serialNames = settings.serialNames;
-    tripletPass = settings.tripletPass;
-    bool overwriteValue = settings.overwrite;
-    cornerMode = settings.cornerMode;
-    csvGeometryBox = settings.csvGeometryBox;
+    // Lines 14 to 17 (the CSV dialog's geometry) are read but not published.
+    static_cast<ManageSettings&>(*this) = manageSettings(manageLines);
     const std::int32_t manageCountMode = countMode;
     const std::int32_t manageCornerMode = cornerMode;
 
@@ -99,7 +86,7 @@ void Optional::parseOptionLine(const std::string& line) {
         } else if (word == "-s-") {
             keepDateLines = true;
         } else if (word == "-o") {
-            overwriteValue = true;
+            overwrite = true;
         } else if (word == "-q") {
             quitBeforeFinding = true;
         } else if (word == "-1-") {
@@ -127,8 +114,6 @@ void Optional::parseOptionLine(const std::string& line) {
             excludeFile = word;
         }
     }
-    overwrite = overwriteValue;
-
     DORV_CODE& shared = SharedSettings;
     shared.freeAsStars = freeAsStars;
     shared.csvGeometryBox = csvGeometryBox;
@@ -144,7 +129,7 @@ void Optional::parseOptionLine(const std::string& line) {
     shared.csvRows = csvRows;
     shared.serialNames = serialNames;
     shared.tripletPass = tripletPass;
-    shared.autoEditWho = settings.autoEditWho;
+    shared.autoEditWho = autoEditWho;
     shared.cornerMode = cornerMode;
     shared.overwrite = overwrite;
 }

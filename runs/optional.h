@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/manage_file.h"
+#include "runs/manage_settings.h"
 
 // The prepared option lines of "optional.txt", in file order.
 struct OPTIONAL_CODE {
@@ -14,7 +15,7 @@ struct OPTIONAL_CODE {
     std::array<std::string, LINE_COUNT> optional;
 };
 
-class Optional {
+class Optional : public ManageSettings {
   public:
     // For parseOptionLine.
     explicit Optional(const std::string& manageFile);
@@ -37,24 +38,11 @@ class Optional {
     static constexpr const char* EXCLUDE_TEXT = "exclude.txt";
     static constexpr const char* OPTIONAL_TEXT = "optional.txt";
 
-    bool freeAsStars = false;
-    bool csvGeometryBox = false;
     bool csvRun = false;
-    bool keepDrawLine = false;
-    bool keepDateLines = false;
-    bool preedit = false;
     bool quitBeforeFinding = false;
-    bool serialNames = false;
-    bool tripletPass = false;
-    bool overwrite = false;
-    std::int32_t countMode = 0;
-    std::int32_t csvRows = 0;
-    std::int32_t cornerMode = 0;
     OPTIONAL_CODE optionLines;
-    std::string whoFile;
     std::string errorText;
     std::string manageFile;
-    std::string excludeFile;
     std::string optionalFile;
     ManageLines manageLines;
 };
