@@ -4,17 +4,16 @@
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORV_TESTS=OFF
-cmake --build build/release -j "$(nproc)"
-cmake --install build/release
+cmake -S . -B build/install -G Ninja -DCMAKE_BUILD_TYPE=Release -DDORV_TESTS=OFF
+cmake --build build/install -j "$(nproc)"
+cmake --install build/install
 
 rm -rf out/example
 mkdir -p out
 cp -r examples out/example
 cd out/example
-if command -v dorv >/dev/null 2>&1; then
-    dorv -q || true   # first start: writes manage.txt with its defaults
-    dorv -q || { cat error.txt; exit 1; }
-    echo "Winner table ($(ls -t who*.csv | head -n 1)):"
-    iconv -f CP932 -t UTF-8 "$(ls -t who*.csv | head -n 1)"
-fi
+dorv -q                   # first start in this folder: writes manage.txt
+dorv -q || { echo "dorv failed:"; iconv -f CP932 -t UTF-8 error.txt; exit 1; }
+table=$(ls -t who*.csv | head -n 1)
+echo "Winner table, best first ($PWD/$table):"
+iconv -f CP932 -t UTF-8 "$table"
