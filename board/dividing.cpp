@@ -79,3 +79,7 @@ std::string DividingCSV::nextField(const std::string& text) {
 std::string DividingCSV::nextDigits(const std::string& text) {
     return scan(text, separator, true, true);
 }
+
+void Dividable::fillFields(const std::string& text) {
+    for (std::string& field : fields) field = nextField(text);
+}

@@ -17,6 +17,9 @@ class Dividable {
     virtual std::string nextField(const std::string& text) = 0;
     // Entry `index` of `fields`; empty for an index past the last entry.
     std::string fieldAt(unsigned index) const;
+    // Fills fields 0 to 11 from twelve nextField calls on text, the way every
+    // user reads a command line, an option line or a CSV row.
+    void fillFields(const std::string& text);
 
     static constexpr std::int32_t FIELD_COUNT = 12;
 

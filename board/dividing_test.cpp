@@ -94,7 +94,7 @@ TEST(DividingTest, FilledFieldsAreReadByIndex) {
     const std::string line = "dorv -e  \"my who.txt\" -d3";
     std::unique_ptr<Dividable> words = std::make_unique<Dividing>(line);
     EXPECT_EQ(words->fieldCount, 12);
-    for (int k = 0; k < words->fieldCount; ++k) words->fields[k] = words->nextField(line);
+    words->fillFields(line);
     EXPECT_EQ(words->fieldAt(0), "dorv");
     EXPECT_EQ(words->fieldAt(2), "my who.txt");
     EXPECT_EQ(words->fieldAt(3), "-d3");

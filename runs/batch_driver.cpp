@@ -107,8 +107,7 @@ bool BatchDriver::readSettings() {
 
 bool BatchDriver::applyWords(const std::string& commandLine) {
     Dividing words(commandLine);
-    for (std::int32_t n = 0; n < words.fieldCount; ++n)
-        words.fields[n] = words.nextField(commandLine);
+    words.fillFields(commandLine);
     // Word 0 is the program's name.
     for (unsigned n = 1; n < static_cast<unsigned>(words.fieldCount); ++n) {
         const std::string word = words.fieldAt(n);

@@ -71,7 +71,7 @@ void Optional::parseOptionLine(const std::string& line) {
     const std::int32_t manageCornerMode = cornerMode;
 
     Dividing words(line);
-    for (std::int32_t n = 0; n < words.fieldCount; ++n) words.fields[n] = words.nextField(line);
+    words.fillFields(line);
     for (unsigned n = 1; n < static_cast<unsigned>(words.fieldCount); ++n) {
         const std::string word = words.fieldAt(n);
         if (word.empty()) break;
