@@ -1,5 +1,7 @@
 #include "runs/batch_driver.h"
 
+#include <filesystem>
+
 #include "board/dividing.h"
 #include "board/error_file.h"
 #include "board/numbered.h"
@@ -20,17 +22,18 @@ namespace {
 constexpr std::size_t TEST_BUFFER_SIZE = 256;
 
 // The name under which `path` lies in the current directory, or the empty
-// text when it names a file elsewhere (or one we cannot tell).
-std::string nameInCurrentDirectory(std::string path) {
-    while (path.size() > 2 && path.compare(0, 2, "./") == 0) path.erase(0, 2);
+// text when it names a file elsewhere. The path is taken apart by its text
+// alone ("." and ".." folded away), so every spelling of a file here gives its
+// bare name.
+std::string nameInCurrentDirectory(const std::string& path) {
+    namespace fs = std::filesystem;
     const std::string here = platform::currentDirectory();
-    if (!here.empty()) {
-        const std::string prefix = here == "/" ? here : here + "/";
-        if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0)
-            path.erase(0, prefix.size());
-    }
-    if (path.find_first_of("/\\") != std::string::npos) return std::string();
-    return path;
+    const fs::path folder = here.empty() ? fs::path() : fs::path(here).lexically_normal();
+    fs::path full(path);
+    if (full.is_relative()) full = folder / full;
+    full = full.lexically_normal();
+    if (!full.has_filename() || full.parent_path() != folder) return std::string();
+    return full.filename().string();
 }
 
 }  // namespace

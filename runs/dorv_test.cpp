@@ -163,9 +163,22 @@ TEST_F(DorvTest, TheBoardTextIsNeverRemoved) {
     writeLines("who-2.txt", tripletBoard());
     expectSuccess({"./who-2.txt"});
     EXPECT_TRUE(fileExists("who-2.txt"));
-    writeLines("who-3.txt", tripletBoard());
-    expectSuccess({platform::currentDirectory() + "/who-3.txt"});
-    EXPECT_TRUE(fileExists("who-3.txt"));
+    // Every other spelling of a name here keeps it too.
+    const std::string here = platform::currentDirectory();
+    ASSERT_EQ(::mkdir("sub", 0755), 0);
+    const std::string spellings[] = {
+        here + "/who-3.txt",
+        ".//who-4.txt",
+        "sub/../who-5.txt",
+        "../" + here.substr(here.rfind('/') + 1) + "/who-6.txt",
+        here + "/./sub/..//who-7.txt",
+    };
+    for (const std::string& spelling : spellings) {
+        const std::string name = spelling.substr(spelling.rfind('/') + 1);
+        writeLines(name, tripletBoard());
+        expectSuccess({spelling});
+        EXPECT_TRUE(fileExists(name)) << spelling;
+    }
 }
 
 TEST_F(DorvTest, QuotedArgumentsStayOneWord) {
