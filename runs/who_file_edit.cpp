@@ -4,7 +4,16 @@
 #include "passes/drafo.h"
 #include "passes/exclude_text.h"
 #include "passes/triplet.h"
+#include "platform/files.h"
 #include "platform/text_file.h"
+
+namespace {
+
+bool isUnreadableFile(const std::string& name) {
+    return platform::fileExists(name) && !platform::isFolder(name);
+}
+
+}  // namespace
 
 WhoFileEdit::WhoFileEdit(const std::string& whoFile) : whoFile(whoFile) {}
 
@@ -15,9 +24,10 @@ bool WhoFileEdit::editWhoFile(const std::string& drafoFile, const std::string& e
         Triplet detector(keepDrawLine, serialNames, overwrite);
         if (!detector.detectMatrices(whoFile)) return true;
     }
-    // A missing "who.txt" has nothing to keep; one that cannot be kept stops
-    // the edit before anything could replace it.
-    if (!backupWhoFile() && writeFailed) return false;
+    // A missing "who.txt" (or a folder of that name) has nothing to keep; one
+    // that cannot be kept, unreadable or not backed up, stops the edit before
+    // anything could replace it.
+    if (!backupWhoFile() && (writeFailed || isUnreadableFile(WHO_TEXT))) return false;
     {
         ExcludeText pass(excludeFile, keepDrawLine, serialNames, overwrite);
         if (!pass.excludePosts(whoFile)) {

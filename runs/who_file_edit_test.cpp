@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/files.h"
 #include "runs/testsupport/run_fixtures.h"
@@ -104,6 +106,29 @@ TEST_F(WhoFileEditTest, ABackupThatCannotBeWrittenStopsBeforeAnyPass) {
     EXPECT_FALSE(edit(whoEdit));
     EXPECT_EQ(whoEdit.errorText, "e25: ofstream out( to.txt )");
     EXPECT_EQ(readBytes("who.txt"), before);
+    EXPECT_TRUE(files("who?*-*.txt").empty());
+}
+
+TEST_F(WhoFileEditTest, AWhoTxtThatCannotBeReadStopsBeforeAnyPass) {
+    writeLines("board.txt", matrixBoard());
+    writeBytes("who.txt", "the user's own board\r\n");
+    ASSERT_EQ(::chmod("who.txt", 0), 0);
+    // Only an unprivileged user meets a file it cannot read: as root the edit
+    // runs in a child that has given its rights up.
+    ASSERT_EQ(::chmod(".", 0777), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        WhoFileEdit whoEdit("board.txt");
+        const bool edited = edit(whoEdit);
+        ::_exit(!edited && whoEdit.errorText == "e25: ifstream in( who.txt )" ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readBytes("who.txt"), "the user's own board\r\n");
     EXPECT_TRUE(files("who?*-*.txt").empty());
 }
 
