@@ -9,7 +9,7 @@
 
 namespace {
 
-bool isUnreadableFile(const std::string& name) {
+bool existsAsFile(const std::string& name) {
     return platform::fileExists(name) && !platform::isFolder(name);
 }
 
@@ -27,7 +27,7 @@ bool WhoFileEdit::editWhoFile(const std::string& drafoFile, const std::string& e
     // A missing "who.txt" (or a folder of that name) has nothing to keep; one
     // that cannot be kept, unreadable or not backed up, stops the edit before
     // anything could replace it.
-    if (!backupWhoFile() && (writeFailed || isUnreadableFile(WHO_TEXT))) return false;
+    if (!backupWhoFile() && (writeFailed || existsAsFile(WHO_TEXT))) return false;
     {
         ExcludeText pass(excludeFile, keepDrawLine, serialNames, overwrite);
         if (!pass.excludePosts(whoFile)) {
