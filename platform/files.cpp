@@ -69,6 +69,12 @@ bool fileExists(const std::string& name) {
     return ::stat(name.c_str(), &st) == 0;
 }
 
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat first, second;
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 bool deleteFile(const std::string& name) {
     struct stat st;
     if (::lstat(name.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
@@ -82,9 +88,8 @@ std::int64_t lastWriteTime(const std::string& name) {
 }
 
 bool openDocument(const std::string& file, const std::string& parameters) {
-    if (file.empty() || !fileExists(file)) return false;
+    if (file.empty() || !fileExists(file) || !parameters.empty()) return false;
     std::vector<std::string> words = {"xdg-open", file};
-    if (!parameters.empty()) words.push_back(parameters);
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);

@@ -26,6 +26,9 @@ std::vector<std::string> listMatchingFiles(const std::string& pattern);
 bool deleteFile(const std::string& name);
 
 bool fileExists(const std::string& name);  // a file or a folder of that name
+// True when both names reach one existing file, however they are spelled
+// (links and "." or ".." parts included).
+bool sameFile(const std::string& a, const std::string& b);
 bool isFolder(const std::string& name);
 
 // Last-write time of a file in seconds, -1 when there is no such file.
@@ -33,7 +36,8 @@ std::int64_t lastWriteTime(const std::string& name);
 
 // Opens a document with the desktop's default program. The program is started
 // directly (no shell) and not waited for. False when the document does not
-// exist or no program could be started.
+// exist, when parameters are given (the desktop's opener takes none), or when
+// no program could be started.
 bool openDocument(const std::string& file, const std::string& parameters);
 
 }  // namespace platform

@@ -60,6 +60,20 @@ TEST_F(FilesTest, CurrentDirectoryAndLastWriteTime) {
 TEST_F(FilesTest, OpeningAMissingDocumentFails) {
     EXPECT_FALSE(platform::openDocument("missing.pdf", ""));
     EXPECT_FALSE(platform::openDocument("", ""));
+    writeBytes("a.pdf", "x");
+    EXPECT_FALSE(platform::openDocument("a.pdf", "-x"));  // the opener takes no parameters
+}
+
+TEST_F(FilesTest, SameFileHoweverSpelled) {
+    writeBytes("a.txt", "x");
+    writeBytes("b.txt", "x");
+    ASSERT_EQ(::mkdir("sub", 0755), 0);
+    ASSERT_EQ(::symlink(dir_.path().c_str(), "here"), 0);
+    for (const std::string& name : {std::string("./a.txt"), std::string("sub/../a.txt"),
+                                    dir_.path() + "/a.txt", std::string("here/a.txt")})
+        EXPECT_TRUE(platform::sameFile("a.txt", name)) << name;
+    EXPECT_FALSE(platform::sameFile("a.txt", "b.txt"));
+    EXPECT_FALSE(platform::sameFile("a.txt", "missing.txt"));
 }
 
 TEST(ClockTest, FixedClockHoldsUntilCleared) {

@@ -18,7 +18,7 @@ LineReader::~LineReader() { close(); }
 
 bool LineReader::open(const std::string& path, LineLimit limit, std::size_t size) {
     close();
-    limit_ = size == 0 ? LineLimit::none : limit;
+    limit_ = size < 2 ? LineLimit::none : limit;  // a buffer must hold one byte
     size_ = size;
     failed_ = false;
     buffer_.clear();

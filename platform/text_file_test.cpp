@@ -75,6 +75,8 @@ TEST_F(TextFileTest, SplitLimitCutsALongLineIntoPieces) {
     writeBytes("f.txt", "abcdefg\r\nabc\r\n");
     EXPECT_EQ(readAll("f.txt", LineLimit::split, 4),
               (std::vector<std::string>{"abc", "def", "g", "abc"}));
+    // A buffer of one byte holds no text: no limit rather than empty pieces forever.
+    EXPECT_EQ(readAll("f.txt", LineLimit::split, 1), (std::vector<std::string>{"abcdefg", "abc"}));
 }
 
 TEST_F(TextFileTest, MissingFileAndFolderDoNotOpen) {

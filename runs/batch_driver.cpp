@@ -1,7 +1,5 @@
 #include "runs/batch_driver.h"
 
-#include <filesystem>
-
 #include "board/dividing.h"
 #include "board/error_file.h"
 #include "board/numbered.h"
@@ -20,21 +18,6 @@
 namespace {
 
 constexpr std::size_t TEST_BUFFER_SIZE = 256;
-
-// The name under which `path` lies in the current directory, or the empty
-// text when it names a file elsewhere. The path is taken apart by its text
-// alone ("." and ".." folded away), so every spelling of a file here gives its
-// bare name.
-std::string nameInCurrentDirectory(const std::string& path) {
-    namespace fs = std::filesystem;
-    const std::string here = platform::currentDirectory();
-    const fs::path folder = here.empty() ? fs::path() : fs::path(here).lexically_normal();
-    fs::path full(path);
-    if (full.is_relative()) full = folder / full;
-    full = full.lexically_normal();
-    if (!full.has_filename() || full.parent_path() != folder) return std::string();
-    return full.filename().string();
-}
 
 }  // namespace
 
@@ -172,10 +155,7 @@ void BatchDriver::removeTemporaryFiles() {
     // Only a list written in this run is trusted, and the board text about to
     // be read is kept even when its name matches a temporary-file pattern.
     if (!listTemporaryFiles()) return;
-    std::vector<std::string> kept = {KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT};
-    const std::string boardText = nameInCurrentDirectory(whoFile);
-    if (!boardText.empty()) kept.push_back(boardText);
-    static_cast<void>(removeListedFiles(kept));
+    static_cast<void>(removeListedFiles({KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT}, whoFile));
 }
 
 bool BatchDriver::editBoardText() {

@@ -166,7 +166,9 @@ TEST_F(DorvTest, TheBoardTextIsNeverRemoved) {
     // Every other spelling of a name here keeps it too.
     const std::string here = platform::currentDirectory();
     ASSERT_EQ(::mkdir("sub", 0755), 0);
+    ASSERT_EQ(::symlink(here.c_str(), "link"), 0);
     const std::string spellings[] = {
+        "link/who-8.txt",
         here + "/who-3.txt",
         ".//who-4.txt",
         "sub/../who-5.txt",

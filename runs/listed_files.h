@@ -10,12 +10,14 @@ inline constexpr const char* KEPT_BOARD_TEXT = "who.txt";
 inline constexpr const char* KEPT_TABULATE_TEXT = "tabulate.txt";
 
 // Deletes every file named in "remove_e.txt" except the names in `keptNames`
-// (compared exactly, whole line). Only bare names are taken: a line holding
+// (compared exactly, whole line) and the file that `keptFile` names, however
+// it is spelled (the board text a run is about to read). Only bare names are taken: a line holding
 // "/" or "\" names no file of the current directory and is passed over, as is
 // an empty line. The list is read through a 256-byte line buffer: a line that
 // does not fit ends the reading. False when the list cannot be opened; a file
 // that cannot be deleted is passed over silently.
-bool removeListedFiles(const std::vector<std::string>& keptNames);
+bool removeListedFiles(const std::vector<std::string>& keptNames,
+                       const std::string& keptFile = std::string());
 
 // dorv's form: keeps "who.txt" and "tabulate.txt".
 bool removeListedFiles();
