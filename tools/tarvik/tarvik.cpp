@@ -7,6 +7,7 @@
 #include "board/numbered.h"
 #include "board/temporary_files.h"
 #include "board/time_name.h"
+#include "platform/files.h"
 #include "platform/text_file.h"
 #include "randomboard/consecutive.h"
 #include "runs/listed_files.h"
@@ -28,12 +29,6 @@ constexpr std::string_view THIRD_ROWS = "26 27 28 29 30 ";
 void message(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fputc('\n', stderr);
-}
-
-// The name after the last folder separator.
-std::string bareName(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -99,7 +94,7 @@ bool listTemporaryFiles() { return ::listTemporaryFiles(TEMPORARY_PATTERNS); }
 void removeTemporaryFiles(const std::string& inputName) {
     // An old list would name files of another time.
     if (!listTemporaryFiles()) return;
-    removeListedFiles({KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT, inputName, bareName(inputName)});
+    removeListedFiles({KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT}, inputName);
 }
 
 bool endsMatrix(const std::string& line) {
@@ -158,7 +153,7 @@ int runTarvik(const std::vector<std::string>& words) {
     timeName.loadSerial();
     std::string outputName = timeName.makeName(settings.serialNames);
     // Never write over the input: the same time name again takes a serial number.
-    while (outputName == bareName(settings.inputName)) outputName = timeName.makeName(false);
+    while (platform::sameFile(outputName, settings.inputName)) outputName = timeName.makeName(false);
 
     platform::TextWriter output;
     if (!output.open(outputName)) {

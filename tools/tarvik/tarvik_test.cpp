@@ -111,7 +111,10 @@ TEST_F(TarvikTemporaryFilesTest, RemovalSparesTheInputAndTheBoardTexts) {
     } cases[] = {
         {"who5-6.txt", {"who.txt", "who5-6.txt", "tabulate.txt"}},
         {"./who7-8.txt", {"who.txt", "who7-8.txt", "tabulate.txt"}},
+        {"link.txt", {"who.txt", "who5-6.txt", "tabulate.txt"}},  // a link to who5-6.txt
+        {"sub/../who7-8.txt", {"who.txt", "who7-8.txt", "tabulate.txt"}},
     };
+    std::filesystem::create_symlink("who5-6.txt", "link.txt");
     for (const Case& c : cases) {
         for (const char* name : {"who5-6.txt", "who7-8.txt", "error.txt", "cmb.txt"}) {
             writeBytes(name, "x");
