@@ -158,7 +158,9 @@ bool writeTextFile(const std::string& path, const std::string& text) {
 
 bool ReplacingWriter::open(const std::string& path) {
     discard();
-    if (isFolder(path)) return false;
+    // The rename would need only the folder's rights: a file that may not be
+    // written is refused here, as writing it in place would be.
+    if (isFolder(path) || (fileExists(path) && ::access(path.c_str(), W_OK) != 0)) return false;
     path_ = path;
     temporary_ = path + ".new~";
     return out_.open(temporary_);

@@ -81,7 +81,8 @@ public:
     ReplacingWriter(const ReplacingWriter&) = delete;
     ReplacingWriter& operator=(const ReplacingWriter&) = delete;
 
-    // False when the file beside `path` cannot be made or `path` is a folder.
+    // False when the file beside `path` cannot be made, or `path` is a folder
+    // or a file that may not be written.
     bool open(const std::string& path);
     bool isOpen() const { return out_.isOpen(); }
     void write(const std::string& text) { out_.write(text); }
