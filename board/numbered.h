@@ -6,7 +6,7 @@
 // An option word split into its prefix and the run of ASCII digits at its
 // end: "-d3" gives "-d" and 3.
 class Numbered {
-public:
+  public:
     explicit Numbered(const std::string& word);
 
     std::string prefix() const { return prefixText; }

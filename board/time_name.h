@@ -12,7 +12,7 @@ inline constexpr const char* SERIAL_FILE = "serial.txt";
 extern std::int32_t serialNumber;
 
 class TimeName {
-public:
+  public:
     explicit TimeName(const std::string& extension);
 
     // Sets serialNumber from the first line of "serial.txt"; resets it (and
@@ -32,6 +32,6 @@ public:
     std::string extension;
     std::string lastName;
 
-private:
+  private:
     std::string buildName(int minute, int second) const;
 };

@@ -19,7 +19,7 @@ void fixClockAt(int minute, int second) {
 }
 
 class TimeNameTest : public testsupport::TempDirTest {
-protected:
+  protected:
     void SetUp() override { serialNumber = 0; }
 
     std::string nameWith(const char* serialFile, bool newSerial, const char* extension) {

@@ -8,7 +8,7 @@
 #include "platform/text_file.h"
 
 class BoardPass {
-public:
+  public:
     virtual ~BoardPass() = default;
     BoardPass(const BoardPass&) = delete;
     BoardPass& operator=(const BoardPass&) = delete;
@@ -25,7 +25,7 @@ public:
     static constexpr const char* LINE_END = "\n";
     static constexpr const char* OVERWRITE_FILE = "who.txt";
 
-protected:
+  protected:
     // saveMessage opens the message of a failed save, e.g. "e23: ofstream saveFile( ".
     BoardPass(bool serialNames, bool overwrite, const char* saveMessage);
 
@@ -51,7 +51,7 @@ protected:
     std::string outputText;
     platform::LineReader input;
 
-private:
+  private:
     static constexpr std::size_t SPILL_SIZE = 1 << 20;
     platform::ReplacingWriter output;  // beside outputFile until save renames it
     bool outputOpen = false;
@@ -61,7 +61,7 @@ private:
 // the empty line that stands for the text before the first date line) and
 // the body lines the pass kept for it.
 class PreeditPass : public BoardPass {
-protected:
+  protected:
     PreeditPass(bool keepDrawLine, bool serialNames, bool overwrite, const char* saveMessage);
 
     // Line 1 goes out first, under an empty date line, when keepDrawLine is set.

@@ -16,7 +16,7 @@ using testsupport::writeBytes;
 // A preedit pass that keeps every body line and starts a section at every
 // line beginning with "#": enough to exercise the shared frame.
 class CopyPass : public PreeditPass {
-public:
+  public:
     CopyPass(bool keepDrawLine, bool overwrite)
         : PreeditPass(keepDrawLine, false, overwrite, "e99: ofstream saveFile( ") {}
 
@@ -51,7 +51,7 @@ TEST_F(BoardPassTest, SectionsAndDrawLine) {
         {true, "D\r\n#1\r\na\r\n", "D\r\n\r\n#1\r\na\r\n"},
         {false, "D\r\n#1\r\na\r\n", "#1\r\na\r\n"},
         {true, "D\r\nx\r\n#1\r\n", "D\r\n\r\nx\r\n#1\r\n"},
-        {false, "D\r\n", "\r\n"},        // only line ends: written unchanged
+        {false, "D\r\n", "\r\n"},            // only line ends: written unchanged
         {false, "D\r\n\r\n\r\nz", "z\r\n"},  // leading line ends removed
     };
     for (const Case& c : cases) {

@@ -19,15 +19,22 @@ TEST(PatternTest, MatchesStarAndQuestionMarkCaseSensitively) {
         const char* name;
         bool match;
     } cases[] = {
-        {"who*.txt", "who.txt", true},      {"who*.txt", "who12-34.txt", true},
-        {"who*.txt", "Who.txt", false},     {"who*.txt", "who.txt.bak", false},
-        {"err*.txt", "error.txt", true},    {"who*.csv", "who1-2-3.csv", true},
-        {"*", "", true},                    {"a?c", "abc", true},
-        {"a?c", "ac", false},               {"*a*b", "xaybzb", true},
-        {"*.txt", "a.txt.txt", true},       {"who*.txt", "remove_e.txt", false},
+        {"who*.txt", "who.txt", true},
+        {"who*.txt", "who12-34.txt", true},
+        {"who*.txt", "Who.txt", false},
+        {"who*.txt", "who.txt.bak", false},
+        {"err*.txt", "error.txt", true},
+        {"who*.csv", "who1-2-3.csv", true},
+        {"*", "", true},
+        {"a?c", "abc", true},
+        {"a?c", "ac", false},
+        {"*a*b", "xaybzb", true},
+        {"*.txt", "a.txt.txt", true},
+        {"who*.txt", "remove_e.txt", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(platform::matchesPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+        EXPECT_EQ(platform::matchesPattern(c.pattern, c.name), c.match)
+            << c.pattern << " " << c.name;
 }
 
 TEST_F(FilesTest, ListsMatchesSortedBytewiseFoldersIncluded) {

@@ -1,14 +1,13 @@
 #include "platform/text_file.h"
 
-#include "platform/files.h"
-
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 
-namespace platform {
+#include "platform/files.h"
 
+namespace platform {
 
 LineReader::LineReader(const std::string& path, LineLimit limit, std::size_t size) {
     open(path, limit, size);
@@ -50,13 +49,12 @@ bool LineReader::next(std::string& line) {
     line.clear();
     if (file_ == nullptr || failed_) return false;
     const std::size_t keep = size_ > 0 ? size_ - 1 : 0;  // bytes a line buffer holds
-    std::size_t scanned = 0;  // bytes after start_ known to hold no "\n"
+    std::size_t scanned = 0;                             // bytes after start_ known to hold no "\n"
     for (;;) {
         const char* begin = buffer_.data() + start_;
         const std::size_t available = buffer_.size() - start_;
-        const void* found = available > scanned
-                                ? std::memchr(begin + scanned, '\n', available - scanned)
-                                : nullptr;
+        const void* found =
+            available > scanned ? std::memchr(begin + scanned, '\n', available - scanned) : nullptr;
         if (found != nullptr) {
             std::size_t length = static_cast<const char*>(found) - begin;
             std::size_t consumed = length + 1;
@@ -168,8 +166,8 @@ bool ReplacingWriter::open(const std::string& path) {
 
 bool ReplacingWriter::commit() {
     if (!out_.isOpen()) return false;
-    const bool written = out_.close() && !isFolder(path_) &&
-                         std::rename(temporary_.c_str(), path_.c_str()) == 0;
+    const bool written =
+        out_.close() && !isFolder(path_) && std::rename(temporary_.c_str(), path_.c_str()) == 0;
     if (!written) ::unlink(temporary_.c_str());
     temporary_.clear();
     return written;

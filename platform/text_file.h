@@ -19,7 +19,7 @@ enum class LineLimit {
 // a line ends at "\n", one "\r" right before it is dropped, the line end is
 // not stored. A last line without a line end is read like any other.
 class LineReader {
-public:
+  public:
     LineReader() = default;
     explicit LineReader(const std::string& path, LineLimit limit = LineLimit::none,
                         std::size_t size = 0);
@@ -36,7 +36,7 @@ public:
     // is false too.
     bool next(std::string& line);
 
-private:
+  private:
     bool fill();  // more bytes into the buffer; false at the end or an error
 
     std::FILE* file_ = nullptr;
@@ -50,7 +50,7 @@ private:
 // Writes a text, turning every "\n" into CR LF. Errors are sticky and shown
 // by ok(), which close() also returns.
 class TextWriter {
-public:
+  public:
     TextWriter() = default;
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
@@ -65,7 +65,7 @@ public:
     bool ok() const { return file_ != nullptr && !failed_; }
     bool close();  // flushes; true when every write reached the file
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     bool failed_ = false;
 };
@@ -75,7 +75,7 @@ private:
 // failure, the old file stays whole; a writer dropped without a successful
 // commit removes what it wrote.
 class ReplacingWriter {
-public:
+  public:
     ReplacingWriter() = default;
     ~ReplacingWriter() { discard(); }
     ReplacingWriter(const ReplacingWriter&) = delete;
@@ -90,7 +90,7 @@ public:
     bool commit();
     void discard();
 
-private:
+  private:
     std::string path_;
     std::string temporary_;
     TextWriter out_;

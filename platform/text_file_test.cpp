@@ -1,7 +1,6 @@
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,7 +33,7 @@ TEST_F(TextFileTest, ReadsLikeWindowsTextMode) {
         std::vector<std::string> lines;
     } cases[] = {
         {"a\r\nb\r\n", {"a", "b"}},
-        {"a\nb", {"a", "b"}},           // bare LF, last line without a line end
+        {"a\nb", {"a", "b"}},                // bare LF, last line without a line end
         {"a\r\r\nb\rc\n", {"a\r", "b\rc"}},  // only the CR right before LF is dropped
         {"\r\n\r\n", {"", ""}},
         {"", {}},

@@ -10,14 +10,14 @@ namespace testsupport {
 // Makes a temporary directory, changes into it, and on destruction changes
 // back and removes it with everything in it.
 class ScopedTempDir {
-public:
+  public:
     ScopedTempDir();
     ~ScopedTempDir();
     ScopedTempDir(const ScopedTempDir&) = delete;
     ScopedTempDir& operator=(const ScopedTempDir&) = delete;
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
     std::string previous_;
 };
@@ -32,7 +32,7 @@ std::string crlf(const std::string& text);
 // A gtest fixture that runs every test in its own temporary directory, with
 // the clock cleared.
 class TempDirTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override;
     ScopedTempDir dir_;
 };

@@ -153,7 +153,8 @@ int runTarvik(const std::vector<std::string>& words) {
     timeName.loadSerial();
     std::string outputName = timeName.makeName(settings.serialNames);
     // Never write over the input: the same time name again takes a serial number.
-    while (platform::sameFile(outputName, settings.inputName)) outputName = timeName.makeName(false);
+    while (platform::sameFile(outputName, settings.inputName))
+        outputName = timeName.makeName(false);
 
     platform::TextWriter output;
     if (!output.open(outputName)) {
