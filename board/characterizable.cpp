@@ -112,11 +112,11 @@ Characterizable::DateLineScan Characterizable::scanDateLine(const DateLineRules&
     // separator the board puts behind the Res-number.
     const std::size_t e = m + 4;
     std::size_t s = 0;
-    if (rest.starts_with("\x81\x46")) {  // ：
+    if (rest.starts_with(FULL_WIDTH_COLON)) {
         s = 2;
     } else if (rest[0] != ' ') {
         s = 0;
-    } else if (rest.substr(1, 2) == "\x81\x46") {  // ：
+    } else if (rest.substr(1, 2) == FULL_WIDTH_COLON) {
         s = 3;
     } else if (rest[1] == ':') {
         s = 2;

@@ -33,6 +33,18 @@
 // same as long as the texts are.
 class Characterizable {
   public:
+    // Texts that every date line is made of.
+    static constexpr std::string_view FULL_WIDTH_COLON = "\x81\x46";  // ：
+    static constexpr std::string_view COLON = ":";
+    static constexpr std::string_view EMPTY_TEXT = "";
+    static constexpr std::string_view BLANK = " ";
+    static constexpr std::string_view ID_MARK = " ID:";
+    static constexpr std::string_view MARKER_MARK = "^";
+    static constexpr std::string_view DIGITS = "0123456789";
+    static constexpr std::string_view POST_DATE_MARK = "\x93\x8a\x8d\x65\x93\xfa";  // 投稿日
+    static constexpr std::string_view WEEKDAY_CHARS =
+        "\x93\xfa\x8c\x8e\x89\xce\x90\x85\x96\xd8\x8b\xe0\x93\x79";  // 日月火水木金土
+
     // Where the parts of the line under test stand; scanDateLine copies nothing.
     struct DateLineScan {
         std::int32_t value = 0;      // what dateLine answers: 0, 9 or the date position
@@ -51,10 +63,9 @@ class Characterizable {
 
     // What a recogniser may do its own way. The defaults are those of board lines.
     struct DateLineRules {
-        std::string_view colonMark = "\x81\x46";  // ： a line without " ID:" needs one
-        std::string_view postDateMark = "\x93\x8a\x8d\x65\x93\xfa";  // 投稿日
-        std::string_view weekdayChars =
-            "\x93\xfa\x8c\x8e\x89\xce\x90\x85\x96\xd8\x8b\xe0\x93\x79";  // 日月火水木金土
+        std::string_view colonMark = FULL_WIDTH_COLON;  // a line without " ID:" needs one
+        std::string_view postDateMark = POST_DATE_MARK;
+        std::string_view weekdayChars = WEEKDAY_CHARS;
         bool idKeepsBlank = false;                // the ID starts at the blank of " ID:"
         std::string_view idWithoutMark = "ID:?";  // the ID of a line with "：" but no " ID:"
     };

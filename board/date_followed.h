@@ -35,21 +35,11 @@ class DateFollowed : public Characterizable {
     std::string trimRight(const std::string& text) const;
 
     static constexpr std::string_view ANCHOR_MARK = ">>";
-    static constexpr std::string_view FULL_WIDTH_COLON = "\x81\x46";  // ：
-    static constexpr std::string_view COLON = ":";
     static constexpr std::string_view COMMA = ",";
     static constexpr std::string_view FOUR_BLANKS = "    ";
-    static constexpr std::string_view EMPTY_TEXT = "";
-    static constexpr std::string_view BLANK = " ";
-    static constexpr std::string_view ID_MARK = " ID:";
     static constexpr std::string_view UNKNOWN_ID = "ID:?";
-    static constexpr std::string_view MARKER_MARK = "^";
     static constexpr std::string_view MARKER_TAIL = "     ^ ";
-    static constexpr std::string_view DIGITS = "0123456789";
     static constexpr std::string_view FULL_WIDTH_BLANK = "\x81\x40";                // 　
-    static constexpr std::string_view POST_DATE_MARK = "\x93\x8a\x8d\x65\x93\xfa";  // 投稿日
-    static constexpr std::string_view WEEKDAY_CHARS =
-        "\x93\xfa\x8c\x8e\x89\xce\x90\x85\x96\xd8\x8b\xe0\x93\x79";  // 日月火水木金土
     static constexpr std::string_view LINE_END = "\n";
     static constexpr std::int32_t minimumLength = MINIMUM_LENGTH;
 

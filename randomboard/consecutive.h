@@ -44,16 +44,6 @@ class Consecutive : public Characterizable {
     // seconds, on the time of day alone (modulo one day).
     std::string advanceTime();
 
-    static constexpr std::string_view FULL_WIDTH_COLON = "\x81\x46";  // ：
-    static constexpr std::string_view COLON = ":";
-    static constexpr std::string_view EMPTY_TEXT = "";
-    static constexpr std::string_view BLANK = " ";
-    static constexpr std::string_view ID_MARK = " ID:";
-    static constexpr std::string_view MARKER_MARK = "^";
-    static constexpr std::string_view DIGITS = "0123456789";
-    static constexpr std::string_view POST_DATE_MARK = "\x93\x8a\x8d\x65\x93\xfa";  // 投稿日
-    static constexpr std::string_view WEEKDAY_CHARS =
-        "\x93\xfa\x8c\x8e\x89\xce\x90\x85\x96\xd8\x8b\xe0\x93\x79";  // 日月火水木金土
     // The ID keeps the blank of " ID:", which then parts it from the time; a
     // line with "：" but no " ID:" gets 11 blanks.
     static constexpr DateLineRules TEMPLATE_RULES{.colonMark = FULL_WIDTH_COLON,

@@ -13,20 +13,14 @@
 #include "platform/clock.h"
 #include "platform/testsupport/sjis.h"
 #include "platform/testsupport/temp_dir.h"
+#include "randomboard/testsupport/zero_gap_id.h"
 
 namespace {
 
 using testsupport::sjis;
 using testsupport::writeBytes;
 
-class ZeroSource : public PRNG {
-  public:
-    std::uint32_t next() override { return 0; }
-};
-
-std::unique_ptr<GapID> zeroGapId() {
-    return std::make_unique<GapID>(std::make_unique<ZeroSource>());
-}
+using randomboardtest::zeroGapId;
 
 const std::string kTemplate = sjis("12 ：名無しさん：2017/05/08(月) 12:34:56.78 ID:abcdefgh");
 

@@ -10,6 +10,7 @@
 #include "platform/testsupport/sjis.h"
 #include "platform/testsupport/temp_dir.h"
 #include "randomboard/prng.h"
+#include "randomboard/testsupport/zero_gap_id.h"
 #include "tools/tarvik/xorshift.h"
 
 namespace {
@@ -17,14 +18,7 @@ namespace {
 using testsupport::sjis;
 using testsupport::writeBytes;
 
-class ZeroSource : public PRNG {
-  public:
-    std::uint32_t next() override { return 0; }
-};
-
-std::unique_ptr<GapID> zeroGapId() {
-    return std::make_unique<GapID>(std::make_unique<ZeroSource>());
-}
+using randomboardtest::zeroGapId;
 
 class TarvikConsecutiveTest : public testsupport::TempDirTest {};
 
