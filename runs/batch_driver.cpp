@@ -208,26 +208,10 @@ bool BatchDriver::writeCsvTable() {
 }
 
 void BatchDriver::publish() {
+    publishManageSettings(*this);
     DORV_CODE& shared = SharedSettings;
     shared.csvRun = csvRun;
-    shared.freeAsStars = freeAsStars;
-    shared.csvGeometryBox = csvGeometryBox;
-    shared.keepDrawLine = keepDrawLine;
-    shared.keepDateLines = keepDateLines;
     shared.changed = true;
-    shared.preedit = preedit;
-    shared.serialNames = serialNames;
-    shared.tripletPass = tripletPass;
-    shared.overwrite = overwrite;
-    shared.csvHeight = csvHeight;
-    shared.csvWidth = csvWidth;
-    shared.csvLeft = csvLeft;
-    shared.csvTop = csvTop;
-    shared.countMode = countMode;
-    shared.csvRows = csvRows;
-    shared.cornerMode = cornerMode;
-    shared.whoFile = whoFile;
-    shared.excludeFile = excludeFile;
     shared.pickLine = pickLine;
     shared.resultFile = resultFile;
     shared.drawLine = drawLine;

@@ -61,24 +61,8 @@ bool EditCount::readManageFile() {
 void EditCount::applyManageFile() {
     static_cast<ManageSettings&>(*this) = manageSettings(manageLines);
 
+    publishManageSettings(*this);
     DORV_CODE& shared = SharedSettings;
-    shared.whoFile = whoFile;
-    shared.excludeFile = excludeFile;
-    shared.countMode = countMode;
-    shared.freeAsStars = freeAsStars;
-    shared.keepDrawLine = keepDrawLine;
-    shared.keepDateLines = keepDateLines;
-    shared.preedit = preedit;
-    shared.csvRows = csvRows;
-    shared.serialNames = serialNames;
-    shared.tripletPass = tripletPass;
-    shared.overwrite = overwrite;
-    shared.cornerMode = cornerMode;
-    shared.csvLeft = csvLeft;
-    shared.csvTop = csvTop;
-    shared.csvWidth = csvWidth;
-    shared.csvHeight = csvHeight;
-    shared.csvGeometryBox = csvGeometryBox;
     shared.manageFile = manageFile;
     shared.csvRun = false;
     shared.resultFile = resultFile;

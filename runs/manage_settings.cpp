@@ -1,5 +1,7 @@
 #include "runs/manage_settings.h"
 
+#include "board/settings.h"
+
 ManageSettings manageSettings(const ManageLines& lines) {
     ManageSettings settings;
     settings.whoFile = lines[1];
@@ -21,4 +23,25 @@ ManageSettings manageSettings(const ManageLines& lines) {
     settings.csvHeight = manageNumber(lines[17]);
     settings.csvGeometryBox = manageFlag(lines[18]);
     return settings;
+}
+
+void publishManageSettings(const ManageSettings& settings) {
+    DORV_CODE& shared = SharedSettings;
+    shared.whoFile = settings.whoFile;
+    shared.excludeFile = settings.excludeFile;
+    shared.countMode = settings.countMode;
+    shared.freeAsStars = settings.freeAsStars;
+    shared.keepDrawLine = settings.keepDrawLine;
+    shared.keepDateLines = settings.keepDateLines;
+    shared.preedit = settings.preedit;
+    shared.csvRows = settings.csvRows;
+    shared.serialNames = settings.serialNames;
+    shared.tripletPass = settings.tripletPass;
+    shared.overwrite = settings.overwrite;
+    shared.cornerMode = settings.cornerMode;
+    shared.csvLeft = settings.csvLeft;
+    shared.csvTop = settings.csvTop;
+    shared.csvWidth = settings.csvWidth;
+    shared.csvHeight = settings.csvHeight;
+    shared.csvGeometryBox = settings.csvGeometryBox;
 }

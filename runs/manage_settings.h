@@ -30,3 +30,7 @@ struct ManageSettings {
 };
 
 ManageSettings manageSettings(const ManageLines& lines);
+
+// Copies the settings into SharedSettings, all but line 12 (the automatic
+// edit), which only an option line publishes.
+void publishManageSettings(const ManageSettings& settings);
