@@ -11,25 +11,27 @@ namespace {
 // pass's output, on failure its message becomes the run's.
 template <typename Pass, typename Operation>
 bool step(EditCount& run, Pass& pass, Operation operation) {
-    if (!(pass.*operation)(run.whoFile)) {
+    if (!(pass.*operation)(run.settings.whoFile)) {
         run.errorText = pass.errorText;
         return false;
     }
-    run.whoFile = pass.outputFile;
+    run.settings.whoFile = pass.outputFile;
     return true;
 }
 
 bool runPreeditPasses(EditCount& run) {
     {
-        ExcludeText pass(run.excludeFile, run.keepDrawLine, run.serialNames, run.overwrite);
+        ExcludeText pass(run.settings.excludeFile, run.settings.keepDrawLine,
+                         run.settings.serialNames, run.settings.overwrite);
         if (!step(run, pass, &ExcludeText::excludePosts)) return false;
     }
     {
-        Drafo pass(run.drafoFile, run.keepDrawLine, run.serialNames, run.overwrite);
+        Drafo pass(run.drafoFile, run.settings.keepDrawLine, run.settings.serialNames,
+                   run.settings.overwrite);
         if (!step(run, pass, &Drafo::normalizeNotation)) return false;
     }
-    if (run.tripletPass) {
-        Triplet pass(run.keepDrawLine, run.serialNames, run.overwrite);
+    if (run.settings.tripletPass) {
+        Triplet pass(run.settings.keepDrawLine, run.settings.serialNames, run.settings.overwrite);
         if (!step(run, pass, &Triplet::convertMatrices)) return false;
     }
     return true;
@@ -38,10 +40,11 @@ bool runPreeditPasses(EditCount& run) {
 }  // namespace
 
 bool runCount(EditCount& editCount) {
-    if (editCount.preedit && !runPreeditPasses(editCount)) return false;
-    DorvMask mask(editCount.countMode, editCount.freeAsStars, editCount.keepDateLines,
-                  editCount.serialNames, editCount.overwrite);
-    if (!mask.findWinners(editCount.whoFile)) {
+    if (editCount.settings.preedit && !runPreeditPasses(editCount)) return false;
+    DorvMask mask(editCount.settings.countMode, editCount.settings.freeAsStars,
+                  editCount.settings.keepDateLines, editCount.settings.serialNames,
+                  editCount.settings.overwrite);
+    if (!mask.findWinners(editCount.settings.whoFile)) {
         editCount.errorText = mask.errorText;
         return false;
     }
@@ -51,6 +54,6 @@ bool runCount(EditCount& editCount) {
 
 bool runPreedit(EditCount& editCount) {
     if (!runPreeditPasses(editCount)) return false;
-    editCount.resultFile = editCount.whoFile;
+    editCount.resultFile = editCount.settings.whoFile;
     return true;
 }

@@ -5,7 +5,6 @@
 #include "passes/exclude_text.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
-#include "runs/manage_settings.h"
 
 namespace {
 
@@ -19,30 +18,27 @@ bool opensForReading(const std::string& name) {
 
 EditCount::EditCount() : manageLines(manageDefaults()) {}
 
-bool EditCount::configure(const std::string& manageFile, const std::string& whoFile,
-                          const std::string& excludeFile, std::int32_t countMode, bool freeAsStars,
-                          bool keepDrawLine, bool keepDateLines, bool preedit, bool serialNames,
-                          bool tripletPass, bool overwrite) {
+bool EditCount::configure(const std::string& manageFile, const ManageSettings& chosen) {
     this->manageFile = manageFile;
     static_cast<void>(readManageFile());
     // The settings record now holds the file's values; this run holds the caller's.
-    this->whoFile = whoFile;
-    this->excludeFile = excludeFile;
-    this->countMode = countMode;
-    this->freeAsStars = freeAsStars;
-    this->keepDrawLine = keepDrawLine;
-    this->keepDateLines = keepDateLines;
-    this->preedit = preedit;
-    this->serialNames = serialNames;
-    this->tripletPass = tripletPass;
-    this->overwrite = overwrite;
+    settings.whoFile = chosen.whoFile;
+    settings.excludeFile = chosen.excludeFile;
+    settings.countMode = chosen.countMode;
+    settings.freeAsStars = chosen.freeAsStars;
+    settings.keepDrawLine = chosen.keepDrawLine;
+    settings.keepDateLines = chosen.keepDateLines;
+    settings.preedit = chosen.preedit;
+    settings.serialNames = chosen.serialNames;
+    settings.tripletPass = chosen.tripletPass;
+    settings.overwrite = chosen.overwrite;
     static_cast<void>(ensureDrafoFile());
-    if (this->countMode < 1 || this->countMode > 8) this->countMode = DEFAULT_COUNT_MODE;
-    if (opensForReading(this->excludeFile)) return true;
-    errorText = "e20: ifstream test( " + this->excludeFile + CLOSE_TEXT;
+    if (settings.countMode < 1 || settings.countMode > 8) settings.countMode = DEFAULT_COUNT_MODE;
+    if (opensForReading(settings.excludeFile)) return true;
+    errorText = "e20: ifstream test( " + settings.excludeFile + CLOSE_TEXT;
     // Writes the list only when no "exclude.txt" exists at all.
-    if (this->excludeFile == EXCLUDE_TEXT) writeDefaultExclude();
-    this->excludeFile = EXCLUDE_TEXT;
+    if (settings.excludeFile == EXCLUDE_TEXT) writeDefaultExclude();
+    settings.excludeFile = EXCLUDE_TEXT;
     return false;
 }
 
@@ -59,14 +55,12 @@ bool EditCount::readManageFile() {
 }
 
 void EditCount::applyManageFile() {
-    static_cast<ManageSettings&>(*this) = manageSettings(manageLines);
-
-    publishManageSettings(*this);
+    settings = manageSettings(manageLines);
+    publishManageSettings(settings, SettingsSource::settingsFile);
     DORV_CODE& shared = SharedSettings;
     shared.manageFile = manageFile;
     shared.csvRun = false;
     shared.resultFile = resultFile;
-    shared.changed = true;
 }
 
 bool EditCount::ensureDrafoFile() {
