@@ -40,7 +40,14 @@ class TApplication {
         static_assert(std::is_base_of_v<TForm, F>, "CreateForm makes forms");
         void* memory = ::operator new(sizeof(F));
         instance = static_cast<F*>(memory);  // the global names the form while it is built
-        F* form = new (memory) F(std::forward<Args>(args)...);
+        F* form = nullptr;
+        try {
+            form = new (memory) F(std::forward<Args>(args)...);
+        } catch (...) {  // the caller's exception guard reports it
+            instance = nullptr;
+            ::operator delete(memory);
+            throw;
+        }
         instance = form;
         adoptForm(std::unique_ptr<TForm>(form));
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "vcl/headless_peer.h"
 #include "vcl/timer.h"
 
@@ -48,6 +50,20 @@ TEST_F(ApplicationTest, CreateFormSetsTheGlobalFirstAndTheFirstFormIsTheMainForm
     EXPECT_EQ(Application.MainForm(), nullptr);
     EXPECT_TRUE(Application.Forms().empty());
     EXPECT_TRUE(Application.Timers().empty());
+}
+
+struct FailingForm : vcl::TForm {
+    FailingForm() { throw std::runtime_error("no memory for the pictures"); }
+};
+
+TEST_F(ApplicationTest, AFormWhoseConstructionFailsLeavesNoInstanceAndNoMainForm) {
+    FailingForm* failing = nullptr;
+    EXPECT_THROW(Application.CreateForm(failing), std::runtime_error);
+    EXPECT_EQ(failing, nullptr);
+    EXPECT_EQ(Application.MainForm(), nullptr);
+    EXPECT_TRUE(Application.Forms().empty());
+    Application.CreateForm(Form1);
+    EXPECT_EQ(Application.MainForm(), Form1);
 }
 
 TEST_F(ApplicationTest, RunShowsTheMainFormUntilItCloses) {
