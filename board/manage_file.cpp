@@ -19,10 +19,18 @@ ManageLines manageDefaults() {
 }
 
 bool readManageLines(const std::string& path, ManageLines& lines) {
+    bool whole = false;
+    return readManageLines(path, lines, whole);
+}
+
+bool readManageLines(const std::string& path, ManageLines& lines, bool& whole) {
+    whole = false;
     platform::LineReader in;
     if (!in.open(path, platform::LineLimit::stop, MANAGE_BUFFER_SIZE)) return false;
     std::string line;
-    for (std::size_t k = 1; k <= MANAGE_LINE_COUNT && in.next(line); ++k) lines[k] = line;
+    std::size_t k = 1;
+    for (; k <= MANAGE_LINE_COUNT && in.next(line); ++k) lines[k] = line;
+    whole = k > MANAGE_LINE_COUNT || in.atEnd();
     return true;
 }
 

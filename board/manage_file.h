@@ -18,6 +18,9 @@ ManageLines manageDefaults();
 // read keep their values. False, with `lines` untouched, when the file cannot
 // be opened (missing, or a folder).
 bool readManageLines(const std::string& path, ManageLines& lines);
+// The same; `whole` tells whether the reading ended at the file's end or
+// after line 18 rather than at an over-long line or a read error.
+bool readManageLines(const std::string& path, ManageLines& lines, bool& whole);
 
 // Writes entries 1 to 18, each followed by a line end. The new file is
 // written beside the old one and renamed into place, so a failed write leaves

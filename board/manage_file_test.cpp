@@ -100,6 +100,34 @@ TEST_F(ManageFileTest, OverlongLineEndsReading) {
     EXPECT_EQ(lines[2], "exclude.txt");
 }
 
+TEST_F(ManageFileTest, WholeTellsAReadingCutShortByALongLine) {
+    const std::string tooLong(384, 'y');
+    std::string eighteen;
+    for (int k = 1; k <= 18; ++k) eighteen += std::to_string(k) + "\n";
+    struct Case {
+        std::string text;
+        bool whole;
+    } cases[] = {
+        {"", true},
+        {"one\ntwo", true},
+        {eighteen, true},
+        {eighteen + tooLong + "\n", true},  // line 19 is never read
+        {"one\n" + tooLong + "\n", false},
+        {"one\n" + std::string(383, 'x'), false},
+    };
+    for (const Case& c : cases) {
+        writeBytes("manage.txt", crlf(c.text));
+        ManageLines lines = manageDefaults();
+        bool whole = !c.whole;
+        ASSERT_TRUE(readManageLines("manage.txt", lines, whole));
+        EXPECT_EQ(whole, c.whole) << c.text.size();
+    }
+    bool whole = true;
+    ManageLines lines;
+    EXPECT_FALSE(readManageLines("missing.txt", lines, whole));
+    EXPECT_FALSE(whole);
+}
+
 TEST_F(ManageFileTest, HighBytesAndLoneLeadByteKeptAsIs) {
     // "\x82" alone is a lead byte cut off by the line end.
     writeBytes("manage.txt", "\x82\r\n\xff\x80\r\n\x95\x5c.txt");  // 表.txt without line end

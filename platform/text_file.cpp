@@ -20,6 +20,7 @@ bool LineReader::open(const std::string& path, LineLimit limit, std::size_t size
     limit_ = size < 2 ? LineLimit::none : limit;  // a buffer must hold one byte
     size_ = size;
     failed_ = false;
+    ended_ = false;
     buffer_.clear();
     start_ = 0;
     if (isFolder(path)) return false;
@@ -86,6 +87,7 @@ bool LineReader::next(std::string& line) {
         if (!fill()) {
             const std::size_t rest = buffer_.size() - start_;
             if (std::ferror(file_) != 0 || rest == 0) {
+                ended_ = std::ferror(file_) == 0;
                 failed_ = true;
                 return false;
             }

@@ -35,6 +35,9 @@ class LineReader {
     // error and, with LineLimit::stop, at an over-long line; every later call
     // is false too.
     bool next(std::string& line);
+    // After next() gave false: true when the file had no more lines, false
+    // when an over-long line or a read error ended it.
+    bool atEnd() const { return ended_; }
 
   private:
     bool fill();  // more bytes into the buffer; false at the end or an error
@@ -43,6 +46,7 @@ class LineReader {
     LineLimit limit_ = LineLimit::none;
     std::size_t size_ = 0;
     bool failed_ = false;
+    bool ended_ = false;
     std::string buffer_;
     std::size_t start_ = 0;  // first unread byte of buffer_
 };

@@ -72,6 +72,27 @@ TEST_F(TextFileTest, StopLimitEndsTheFileAtALongLine) {
     EXPECT_TRUE(readAll("f.txt", LineLimit::stop, 384).empty());
 }
 
+TEST_F(TextFileTest, AtEndTellsTheFileEndFromARefusedLine) {
+    struct Case {
+        std::string bytes;
+        bool atEnd;
+    } cases[] = {
+        {"", true},
+        {"a\r\nb", true},
+        {"a\r\n" + std::string(384, 'y') + "\r\nb\r\n", false},
+        {"a\r\n" + std::string(383, 'y'), false},  // the buffer is full without a line end
+        {std::string(200000, 'z'), false},
+    };
+    for (const Case& c : cases) {
+        writeBytes("f.txt", c.bytes);
+        LineReader in("f.txt", LineLimit::stop, 384);
+        std::string line;
+        while (in.next(line)) {
+        }
+        EXPECT_EQ(in.atEnd(), c.atEnd) << c.bytes.size();
+    }
+}
+
 TEST_F(TextFileTest, SplitLimitCutsALongLineIntoPieces) {
     writeBytes("f.txt", "abcdefg\r\nabc\r\n");
     EXPECT_EQ(readAll("f.txt", LineLimit::split, 4),
