@@ -90,6 +90,26 @@ TEST_F(ApplicationTest, RunShowsTheMainFormUntilItCloses) {
     EXPECT_FALSE(Form2->Visible);
 }
 
+TEST_F(ApplicationTest, AModalDialogRunsItsLoopInsideTheMainLoop) {
+    vcl::HeadlessPeer peer;
+    Application.CreateForm(Form1);
+    Application.CreateForm(Form2, 0);
+    std::vector<int> depths;
+    int result = -1;
+    peer.script = [&] {
+        depths.push_back(peer.loopDepth);
+        if (Form2->Modal())
+            Form2->ModalResult = vcl::mrOk;
+        else if (result < 0)
+            result = Form2->ShowModal();
+        else
+            Form1->Close();
+    };
+    Application.Run();
+    EXPECT_EQ(result, vcl::mrOk);
+    EXPECT_EQ(depths, (std::vector<int>{1, 2, 1}));
+}
+
 TEST_F(ApplicationTest, ClosingAnotherFormOnlyHidesIt) {
     Application.CreateForm(Form1);
     Application.CreateForm(Form2, 0);
