@@ -145,6 +145,10 @@ class TForm1 : public vcl::TForm {
     void PageControl1Change(vcl::TObject* Sender);
     void StatusBar1Click(vcl::TObject* Sender);
     void Timer1Timer(vcl::TObject* Sender);
+    // Ties every control's event to its handler (called by the constructor
+    // once the design values stand), and unties them for the teardown.
+    void bindCommands();
+    void unbindCommands();
     // END COMMAND HANDLERS
     // ---------------------------------------------------------------------
 
