@@ -240,6 +240,22 @@ TEST_F(MainWindowTest, ABoardStartedWithItsPickOpensOnTheMatrixPageAtTheDesignPl
     EXPECT_TRUE(form.cardFrame->Visible);
 }
 
+TEST_F(MainWindowTest, APickLineWithoutDigitsOrOfTenThousandBytesOpensAllTheSame) {
+    for (const std::string& pick :
+         {std::string("\x82\x50\x82\x51 no digits"), std::string(10000, '7'),
+          "01 06 11 /16 22 /27 31 36 //" + std::string(10000, ' ') + "5"}) {
+        SetUp();
+        SharedSettings.twoLineWho = true;
+        SharedSettings.pickLine = pick;
+        TForm1& form = open();
+        EXPECT_EQ(form.Edit1.Text, pick);
+        EXPECT_EQ(form.PageControl1.ActivePage(), &form.TabSheet2);
+        EXPECT_LE(form.linePictureCount, 8);
+        EXPECT_EQ(form.Caption.rfind("dorv : ", 0), 0u);
+        vcl::Application.Reset();
+    }
+}
+
 TEST_F(MainWindowTest, TheCornerModePlacesTheOpeningWindowOnEitherScreen) {
     struct Case {
         int screenWidth, screenHeight, cornerMode, left, top;
