@@ -1,8 +1,7 @@
 #include "passes/winner_finder.h"
 
-WinnerFinder::WinnerFinder(bool freeAsStars, bool serialNames, bool overwrite,
-                           const char* saveMessage)
-    : BoardPass(serialNames, overwrite, saveMessage), BingoCard(freeAsStars) {}
+WinnerFinder::WinnerFinder(const PassOptions& options, const char* saveMessage)
+    : BoardPass(options, saveMessage), BingoCard(options.freeAsStars) {}
 
 bool WinnerFinder::readDraw(const std::string& whoFile, const DrawMessages& messages,
                             const std::string& extension) {

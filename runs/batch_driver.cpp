@@ -96,9 +96,7 @@ bool BatchDriver::applyWords(const std::string& commandLine) {
 bool BatchDriver::editBoardText() {
     if (settings.autoEditWho) {
         WhoFileEdit edit(settings.whoFile);
-        const bool edited =
-            edit.editWhoFile(DRAFO_FILE, settings.excludeFile, settings.keepDrawLine,
-                             settings.serialNames, settings.overwrite);
+        const bool edited = edit.editWhoFile(settings.excludeFile, passOptions(settings));
         settings.whoFile = edit.whoFile;
         errorText = edit.errorText;
         return edited || fail();
@@ -132,7 +130,7 @@ bool BatchDriver::checkBoardText() {
 }
 
 bool BatchDriver::writeCsvTable() {
-    TableCsv table(settings.freeAsStars, settings.serialNames, settings.overwrite);
+    TableCsv table(passOptions(settings));
     if (!table.writeCsvTable(settings.whoFile)) {
         errorText = table.errorText;
         return fail();
