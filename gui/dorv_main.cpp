@@ -4,6 +4,7 @@
 
 #include "board/error_file.h"
 #include "board/settings.h"
+#include "board/texts.h"
 #include "board/to_int.h"
 #include "gui/ball_pictures.h"
 #include "gui/dorv_csv.h"
@@ -69,8 +70,6 @@ constexpr CardPlace FREE_PLACE = {38, 38};
 
 constexpr const char* COUNT_ENTRIES[8] = {"Count One",  "Count Two", "Count Three", "Count Four",
                                           "Count Five", "Count Six", "-----------", "Count Eight"};
-
-bool isDigit(char c) { return '0' <= c && c <= '9'; }
 
 void moveTo(vcl::TImage& image, int left, int top) {
     image.SetBounds(left, top, image.Width(), image.Height());
@@ -360,7 +359,7 @@ void TForm1::checkOpeningPick() {
         pickLine = pickFromDraw();
         Edit1.Text = drawLine;
     }
-    DorvMask mask(countMode, freeAsStars, keepDateLines, serialNames, overwrite);
+    DorvMask mask(countMode, passOptions());
     mask.checkPick(pickLine, drawLine);
     showCompleteLines(mask);
 }
@@ -390,6 +389,8 @@ ManageSettings TForm1::runSettings() const {
     settings.csvGeometryBox = csvGeometryBox;
     return settings;
 }
+
+PassOptions TForm1::passOptions() const { return ::passOptions(runSettings()); }
 
 bool TForm1::startCount() {
     csvRun = false;
@@ -423,7 +424,7 @@ bool TForm1::startPreedit() {
 }
 
 bool TForm1::startCsv() {
-    TableCsv table(freeAsStars, serialNames, overwrite);
+    TableCsv table(passOptions());
     if (!table.writeCsvTable(whoFile)) {
         errorText = table.errorText;
         writeErrorFile(errorText);
@@ -453,7 +454,7 @@ bool TForm1::loadCsvPage(const std::string& fileName) {
     std::vector<WinnerCells> rows;
     const WinnerRowsRead how{platform::LineLimit::none, 0, CSV_PAGE_ROWS};
     if (!readWinnerRows(fileName, how, rows)) {
-        errorText = "e1: ifstream in( " + fileName + CLOSE_TEXT;
+        errorText = userMessage("e1: ifstream in( ") + fileName + CLOSE_TEXT;
         writeErrorFile(errorText);
         return false;
     }
@@ -506,7 +507,7 @@ bool TForm1::loadOptionLines() {
         oc = reader.readOptionalLines();
     }
     if (oc.optional[0] == EMPTY) {
-        errorText = "e46: oc.optional[0] == EMPTY";
+        errorText = userMessage("e46: oc.optional[0] == EMPTY");
         writeErrorFile(errorText);
         return false;
     }
@@ -621,14 +622,11 @@ void TForm1::clearRightCard(std::int32_t width) {
 }
 
 void TForm1::showCompleteLines(DorvMask& mask) {
-    UnbrokenLine* line = mask.unbrokenLine;
-    mask.unbrokenLine = nullptr;
-    const std::int32_t lines = line ? line->lines : 0;
+    const UnbrokenLine& line = mask.unbrokenLine;
     hideLinePictures();
-    for (std::int32_t j = 0; j < lines; ++j) addLinePicture(*line);
+    for (std::int32_t j = 0; j < line.lines; ++j) addLinePicture(line);
     arrangeLinePictures();
-    setMatrixCaption("dorv : " + (line ? line->cardText : EMPTY));
-    delete line;
+    setMatrixCaption("dorv : " + line.cardText);
 }
 
 void TForm1::hideLinePictures() {
@@ -836,7 +834,7 @@ void TForm1::toggleHeight() {
 
 bool TForm1::readManageFile() {
     if (!readManageLines(manageFile, manageLines)) {
-        errorText = "e36: ifstream in( " + manageFile + CLOSE_TEXT;
+        errorText = userMessage("e36: ifstream in( ") + manageFile + CLOSE_TEXT;
         return false;
     }
     manageLines[0] = manageFile;
@@ -893,7 +891,7 @@ void TForm1::showStatusFileName() {
 bool TForm1::showTextFile(const std::string& fileName) {
     platform::LineReader in;
     if (!in.open(fileName)) {
-        errorText = "e35: ifstream in( " + fileName + CLOSE_TEXT;
+        errorText = userMessage("e35: ifstream in( ") + fileName + CLOSE_TEXT;
         writeErrorFile(errorText);
         return false;
     }

@@ -15,7 +15,9 @@
 
 #include "board/manage_file.h"
 #include "board/manage_settings.h"
+#include "board/texts.h"
 #include "gui/winner_sections.h"
+#include "passes/pass_options.h"
 #include "passes/unbroken_line.h"
 #include "runs/optional.h"
 #include "vcl/form.h"
@@ -162,8 +164,9 @@ class TForm1 : public vcl::TForm {
     // memo; afterwards resultFile names that table.
     bool startCsv();
 
-    // The window's settings as a run's configuration takes them.
+    // The window's settings as a run's configuration and its passes take them.
     ManageSettings runSettings() const;
+    PassOptions passOptions() const;
 
     // CSV page.
     bool loadCsvPage(const std::string& fileName);
@@ -259,27 +262,27 @@ class TForm1 : public vcl::TForm {
     const std::string DATE_CAPTION = "Date";
     const std::string ID_CAPTION = "ID";
     const std::string LINES_CAPTION = "Lines";
-    const std::string MANAGE_TEXT = "manage.txt";
+    const std::string MANAGE_TEXT = MANAGE_FILE_NAME;
     const std::string NAME_CAPTION = "Name";
     const std::string QP_CAPTION = "QP";
     const std::string RES_NUMBER_CAPTION = "Res-number";
     const std::string plainCaption = "dorv";
     static constexpr bool KEEP_SIZE = false;
     static constexpr bool STANDARD_SIZE = true;
-    const std::string KIVUR_TEXT = "kivur.txt";
-    const std::string CLOSE_TEXT = " )";
+    const std::string KIVUR_TEXT = KIVUR_FILE;
+    const std::string CLOSE_TEXT = ::CLOSE_TEXT;
     const std::string EMPTY = "";
     const std::string FREE_MARK = "**";
     const std::string BLANK = " ";
     const std::string ROW_MARK = " /";
     const std::string END_MARK = " //";
     const ManageLines MANAGE_DEFAULTS = manageDefaults();
-    const std::string NEW_LINE = "\n";
+    const std::string NEW_LINE = LINE_END;
     const std::array<std::string, 10> NUMBER_TEXTS = {"21", "22", "23", "24", "25",
                                                       "26", "27", "28", "29", "30"};
-    const std::string TARVIK_TEXT = "tarvik.txt";
+    const std::string TARVIK_TEXT = TEMPLATE_FILE;
     const std::string CR_LF = "\r\n";
-    const std::string FALSE_TEXT = "0";
+    const std::string FALSE_TEXT = OFF_TEXT;
     std::int32_t linePictureCount = 0;
     std::int32_t comboCount = 0;
     std::int32_t countMode = 0;
@@ -297,7 +300,7 @@ class TForm1 : public vcl::TForm {
     std::string manageFile = MANAGE_FILE_NAME;  // replaced by the batch run's path
     std::string matrixCaption;
     std::string excludeFile;
-    std::string optionalFile = "optional.txt";
+    std::string optionalFile = OPTIONAL_FILE;
     std::string pickLine;
     std::string statusFileName;
     std::string resultFile;

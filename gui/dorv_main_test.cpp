@@ -742,7 +742,7 @@ TEST_F(MainWindowTest, TheLargeWindowShowsTheEighthLinePictureAt884) {
     form.makeLarge();
     // The resize hid the line pictures; a Matrix check places them again.
     form.pickLine = DRAW;
-    DorvMask mask(2, false, false, false, false);
+    DorvMask mask(2, PassOptions{});
     mask.checkPick(DRAW, DRAW);
     form.showCompleteLines(mask);
     EXPECT_EQ(form.linePictures[7]->Left(), 884);
