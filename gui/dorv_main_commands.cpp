@@ -231,13 +231,11 @@ void TForm1::CSV2Click(vcl::TObject*) { startCsv(); }
 void TForm1::Exit1Click(vcl::TObject*) { Close(); }
 
 void TForm1::Manage1Click(vcl::TObject*) {
-    ManageFlags flags;
-    flags.freeAsStars = freeAsStars;
-    flags.keepDateLines = keepDateLines;
-    flags.preedit = preedit;
-    flags.tripletPass = tripletPass;
-    flags.overwrite = overwrite;
-    OKBottomDlg->setFlags(manageFile, flags);
+    OKBottomDlg->setFlags(manageFile, {.freeAsStars = freeAsStars,
+                                       .keepDateLines = keepDateLines,
+                                       .preedit = preedit,
+                                       .tripletPass = tripletPass,
+                                       .overwrite = overwrite});
     OKBottomDlg->ShowModal();
 }
 

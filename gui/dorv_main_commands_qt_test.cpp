@@ -1,0 +1,120 @@
+// The main window's commands in real widgets on Qt's offscreen platform: the
+// keys and clicks go through Qt and the peer, not through the handlers.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <string>
+
+#include "board/manage_settings.h"
+#include "board/settings.h"
+#include "gui/dorv_csv.h"
+#include "gui/dorv_main.h"
+#include "gui/dorv_manage.h"
+#include "gui/dorv_version.h"
+#include "platform/files.h"
+#include "platform/testsupport/temp_dir.h"
+#include "runs/testsupport/run_fixtures.h"
+#include "vcl/application.h"
+#include "vcl/qt/qt_peer.h"
+
+namespace {
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "gui_qt_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// The four forms after a batch run over a board text, the main window shown.
+class CommandsQtTest : public testsupport::TempDirTest {
+  protected:
+    void SetUp() override {
+        SharedSettings = DORV_CODE{};
+        runstest::writeManage();
+        runstest::writeLines("who.txt", runstest::tripletBoard());
+        runstest::writeLines("exclude.txt", {"spam"});
+        runstest::writeLines("tabulate.csv", {});
+        runstest::writeLines("optional.txt", {"dorv -q"});
+        publishManageSettings(ManageSettings{}, SettingsSource::settingsFile);
+        SharedSettings.manageFile = platform::currentDirectory() + "/manage.txt";
+        SharedSettings.drawLine = runstest::DRAW;
+        SharedSettings.resultFile = "tabulate.csv";
+        vcl::Application.CreateForm(Form1);
+        vcl::Application.CreateForm(OKBottomDlg);
+        vcl::Application.CreateForm(OKHelpRightDlg);
+        vcl::Application.CreateForm(OKBottomDlg1);
+        Form1->Show();
+        window = peer.windowOf(Form1);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    void TearDown() override {
+        vcl::Application.Reset();
+        Form1 = nullptr;
+        OKBottomDlg = nullptr;
+        OKHelpRightDlg = nullptr;
+        OKBottomDlg1 = nullptr;
+        SharedSettings = DORV_CODE{};
+        TempDirTest::TearDown();
+    }
+    // A key pressed where the user would press it: on the focused widget.
+    void press(Qt::Key key) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : window, key);
+    }
+    template <class W>
+    W* widget(vcl::TControl& control) {
+        return dynamic_cast<W*>(peer.widgetOf(&control));
+    }
+
+    QApplication& app = application();
+    vclqt::QtPeer peer;  // made before the forms, so it outlives them
+    QWidget* window = nullptr;
+};
+
+TEST_F(CommandsQtTest, MenuShortcutsWorkInTheWindow) {
+    press(Qt::Key_F10);  // Window / Large
+    EXPECT_EQ(Form1->Width(), 1022);
+    EXPECT_EQ(Form1->Height(), 711);
+    EXPECT_EQ(Form1->cornerMode, 1);
+    press(Qt::Key_F5);  // Window / Standard
+    EXPECT_EQ(Form1->Width(), 518);
+    EXPECT_EQ(Form1->cornerMode, 0);
+    press(Qt::Key_F7);  // File / Matrix: the pick box holds the draw
+    EXPECT_EQ(Form1->PageControl1.ActivePage(), &Form1->TabSheet2);
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "dorv : " + runstest::DRAW + "1-2-3, 7-8-9, 1-4-7, 3-6-9, 4-6, 2-8, 1-9, 3-7/");
+}
+
+TEST_F(CommandsQtTest, AnOptionLineTypedIntoTheCountBoxRunsOnCount) {
+    Form1->PageControl1.SetActivePage(&Form1->TabSheet1);
+    peer.sync();
+    QComboBox* box = widget<QComboBox>(Form1->ComboBox1);
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    // The blanks of the line stay text: Space in the box loads no option line.
+    QTest::keyClicks(box, "dorv who.txt -c8");
+    EXPECT_EQ(Form1->ComboBox1.Text, "dorv who.txt -c8");
+    EXPECT_EQ(Form1->ComboBox1.Items.size(), 8u);
+
+    QTest::mouseClick(widget<QPushButton>(Form1->BitBtn1), Qt::LeftButton);
+    EXPECT_EQ(Form1->countMode, 8);
+    ASSERT_FALSE(Form1->resultFile.empty());
+    const std::string report = Form1->Memo1.Text;
+    EXPECT_NE(report.find(runstest::WINNER), std::string::npos);
+    EXPECT_EQ(report.find(runstest::RUNNER), std::string::npos);
+    EXPECT_NE(
+        widget<QPlainTextEdit>(Form1->Memo1)->toPlainText().toStdString().find(runstest::WINNER),
+        std::string::npos);
+}
+
+}  // namespace
