@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/files.h"
 #include "runs/testsupport/run_fixtures.h"
@@ -37,6 +39,22 @@ const std::string OTHER = "03 06 11 /16 21 /26 31 36 //";  // 5 lines
 // failed run.
 constexpr int CRASHED = 99;
 
+// The program runs without a display, so a successful run that would open
+// the window says so and ends.
+const std::string NO_WINDOW = "dorv: the window cannot open (no display); the batch run is done\n";
+
+// The environment of this process without the variables that name a display.
+std::vector<char*> environmentWithoutDisplay() {
+    std::vector<char*> kept;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string name(*entry, std::strcspn(*entry, "="));
+        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM")
+            kept.push_back(*entry);
+    }
+    kept.push_back(nullptr);
+    return kept;
+}
+
 class DorvTest : public runstest::RunsTest {
   protected:
     // Runs dorv with `arguments` in the current directory; its exit status.
@@ -55,9 +73,10 @@ class DorvTest : public runstest::RunsTest {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, errorFile, 2);
         setSanitizerExitCode();
+        std::vector<char*> environment = environmentWithoutDisplay();
         pid_t pid = 0;
-        const int spawned =
-            ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+        const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(),
+                                          environment.data());
         posix_spawn_file_actions_destroy(&actions);
         ::close(errorFile);
         int status = 0;
@@ -84,11 +103,13 @@ class DorvTest : public runstest::RunsTest {
         EXPECT_EQ(readBytes("error.txt"), message + "\r\n");
         EXPECT_EQ(errors, "");
     }
-    // dorv ended well, with the two CSV tables written and no "error.txt".
+    // dorv ended well, with the two CSV tables written and no "error.txt";
+    // unless "-q" was given, it tried to open the window.
     void expectSuccess(const std::vector<std::string>& arguments) {
         EXPECT_EQ(dorv(arguments), 0);
         EXPECT_FALSE(fileExists("error.txt")) << readBytes("error.txt");
-        EXPECT_EQ(errors, "");
+        const bool quiet = std::find(arguments.begin(), arguments.end(), "-q") != arguments.end();
+        EXPECT_EQ(errors, quiet ? "" : NO_WINDOW);
     }
     // The text of the sorted CSV table: the one written last, whose serial
     // number ("who<serial>-<minute>-<second>.csv") is the highest.

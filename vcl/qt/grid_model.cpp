@@ -7,9 +7,7 @@
 
 namespace vclqt {
 
-int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows_;
-}
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : columns_;
@@ -26,8 +24,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 void GridModel::refresh() {
-    if (grid_.Revision() == revision_ && grid_.RowCount() == rows_ &&
-        grid_.ColCount() == columns_)
+    if (grid_.Revision() == revision_ && grid_.RowCount() == rows_ && grid_.ColCount() == columns_)
         return;
     beginResetModel();
     revision_ = grid_.Revision();

@@ -10,7 +10,7 @@
 namespace vclqt {
 
 class GridModel : public QAbstractTableModel {
-public:
+  public:
     explicit GridModel(vcl::TStringGrid& grid) : grid_(grid) {}
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -20,7 +20,7 @@ public:
     // Tells the view when the grid changed since the last call.
     void refresh();
 
-private:
+  private:
     vcl::TStringGrid& grid_;
     std::uint64_t revision_ = 0;
     int rows_ = 0;

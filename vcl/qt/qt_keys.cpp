@@ -5,27 +5,43 @@
 namespace vclqt {
 
 vcl::Word virtualKey(int qtKey) {
-    if (Qt::Key_0 <= qtKey && qtKey <= Qt::Key_9) return static_cast<vcl::Word>('0' + qtKey - Qt::Key_0);
-    if (Qt::Key_A <= qtKey && qtKey <= Qt::Key_Z) return static_cast<vcl::Word>('A' + qtKey - Qt::Key_A);
+    if (Qt::Key_0 <= qtKey && qtKey <= Qt::Key_9)
+        return static_cast<vcl::Word>('0' + qtKey - Qt::Key_0);
+    if (Qt::Key_A <= qtKey && qtKey <= Qt::Key_Z)
+        return static_cast<vcl::Word>('A' + qtKey - Qt::Key_A);
     if (Qt::Key_F1 <= qtKey && qtKey <= Qt::Key_F12)
         return static_cast<vcl::Word>(vcl::VK_F1 + qtKey - Qt::Key_F1);
     switch (qtKey) {
-        case Qt::Key_Backspace: return vcl::VK_BACK;
+        case Qt::Key_Backspace:
+            return vcl::VK_BACK;
         case Qt::Key_Tab:
-        case Qt::Key_Backtab: return vcl::VK_TAB;
+        case Qt::Key_Backtab:
+            return vcl::VK_TAB;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return vcl::VK_RETURN;
-        case Qt::Key_Shift: return vcl::VK_SHIFT;
-        case Qt::Key_Control: return vcl::VK_CONTROL;
-        case Qt::Key_Alt: return vcl::VK_MENU;
-        case Qt::Key_Escape: return vcl::VK_ESCAPE;
-        case Qt::Key_Space: return vcl::VK_SPACE;
-        case Qt::Key_Left: return vcl::VK_LEFT;
-        case Qt::Key_Up: return vcl::VK_UP;
-        case Qt::Key_Right: return vcl::VK_RIGHT;
-        case Qt::Key_Down: return vcl::VK_DOWN;
-        case Qt::Key_Delete: return vcl::VK_DELETE;
-        default: return 0;
+        case Qt::Key_Enter:
+            return vcl::VK_RETURN;
+        case Qt::Key_Shift:
+            return vcl::VK_SHIFT;
+        case Qt::Key_Control:
+            return vcl::VK_CONTROL;
+        case Qt::Key_Alt:
+            return vcl::VK_MENU;
+        case Qt::Key_Escape:
+            return vcl::VK_ESCAPE;
+        case Qt::Key_Space:
+            return vcl::VK_SPACE;
+        case Qt::Key_Left:
+            return vcl::VK_LEFT;
+        case Qt::Key_Up:
+            return vcl::VK_UP;
+        case Qt::Key_Right:
+            return vcl::VK_RIGHT;
+        case Qt::Key_Down:
+            return vcl::VK_DOWN;
+        case Qt::Key_Delete:
+            return vcl::VK_DELETE;
+        default:
+            return 0;
     }
 }
 
@@ -44,14 +60,20 @@ QString shortCutText(vcl::TShortCut shortCut) {
     if (shortCut & vcl::scCtrl) text += "Ctrl+";
     if (shortCut & vcl::scAlt) text += "Alt+";
     if (shortCut & vcl::scShift) text += "Shift+";
-    if (vcl::VK_F1 <= key && key <= vcl::VK_F12) return text + "F" + QString::number(key - vcl::VK_F1 + 1);
+    if (vcl::VK_F1 <= key && key <= vcl::VK_F12)
+        return text + "F" + QString::number(key - vcl::VK_F1 + 1);
     if (('0' <= key && key <= '9') || ('A' <= key && key <= 'Z')) return text + QChar(key);
     switch (key) {
-        case vcl::VK_SPACE: return text + "Space";
-        case vcl::VK_DELETE: return text + "Del";
-        case vcl::VK_RETURN: return text + "Enter";
-        case vcl::VK_ESCAPE: return text + "Esc";
-        default: return QString();
+        case vcl::VK_SPACE:
+            return text + "Space";
+        case vcl::VK_DELETE:
+            return text + "Del";
+        case vcl::VK_RETURN:
+            return text + "Enter";
+        case vcl::VK_ESCAPE:
+            return text + "Esc";
+        default:
+            return QString();
     }
 }
 

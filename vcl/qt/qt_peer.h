@@ -22,7 +22,7 @@ namespace vclqt {
 class FormWindow;
 
 class QtPeer : public QObject, public vcl::Peer {
-public:
+  public:
     // Needs a QApplication. Installs itself in vcl::Application, takes the
     // screen size from the primary screen and a Japanese font for every text;
     // the destructor removes the peer and every widget it made.
@@ -59,10 +59,10 @@ public:
     }
     bool syncing() const { return syncing_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     friend class FormWindow;
     struct Mirror {
         QPointer<QWidget> widget;
@@ -82,6 +82,8 @@ private:
     bool keyEvent(QWidget* receiver, QEvent* event);
     void focusChanged(QWidget* now);
     vcl::TControl* controlOf(QWidget* widget) const;
+    // The label, picture, status bar or panel that `widget` shows, or null.
+    vcl::TControl* clickableControl(QWidget* widget) const;
 
     std::map<vcl::TControl*, Mirror> mirrors_;
     std::map<vcl::TForm*, FormWindow*> windows_;

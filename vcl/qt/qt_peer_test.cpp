@@ -1,0 +1,292 @@
+// The Qt peer on Qt's offscreen platform: model forms shown as real widgets,
+// the user's actions coming back as the model's events.
+
+#include "vcl/qt/qt_peer.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "platform/testsupport/sjis.h"
+#include "vcl/form.h"
+#include "vcl/header_control.h"
+#include "vcl/image.h"
+#include "vcl/page_control.h"
+#include "vcl/qt/qt_text.h"
+#include "vcl/qt/testsupport/qt_test_application.h"
+#include "vcl/std_controls.h"
+#include "vcl/timer.h"
+
+namespace {
+
+using testsupport::sjis;
+
+// A form like the main window: 518 x 339 with a File menu (Exit on F3).
+class TestForm : public vcl::TForm {
+  public:
+    TestForm() {
+        SetBounds(100, 50, 518, 339);
+        File.Caption = "&File";
+        Exit.Caption = "E&xit";
+        Exit.ShortCut = vcl::VK_F3;
+        Menu.Items.Add(&File);
+        File.Add(&Exit);
+        SetMenu(&Menu);
+        Label.SetBounds(8, 8, 100, 20);
+        Edit.SetBounds(8, 40, 200, 26);
+        Button.SetBounds(220, 40, 68, 30);
+        Box.SetBounds(8, 80, 120, 20);
+        Combo.SetBounds(8, 110, 224, 26);
+    }
+    vcl::TMainMenu Menu;
+    vcl::TMenuItem File;
+    vcl::TMenuItem Exit;
+    vcl::TLabel Label{this};
+    vcl::TEdit Edit{this};
+    vcl::TButton Button{this};
+    vcl::TCheckBox Box{this};
+    vcl::TComboBox Combo{this};
+};
+
+class QtPeerTest : public ::testing::Test {
+  protected:
+    ~QtPeerTest() override { vcl::Application.Reset(); }
+
+    // Focuses a control's widget in its window, made the active one.
+    void focus(vcl::TControl& control) {
+        QWidget* widget = peer.widgetOf(&control);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(widget->window()));
+        widget->setFocus();
+    }
+
+    template <class W>
+    W* widget(vcl::TControl& control) {
+        return dynamic_cast<W*>(peer.widgetOf(&control));
+    }
+
+    QApplication& app = vclqttest::testApplication();
+    vclqt::QtPeer peer;  // made before the forms of a test, so it outlives them
+};
+
+TEST_F(QtPeerTest, AShownFormHasAWidgetForEveryControlShowingItsState) {
+    TestForm form;
+    form.Caption = sjis("抽選 dorv");
+    form.Label.Caption = sjis("ぬるぽ");
+    form.Edit.Text = "01 06 11 /16 21 /26 31 36 //";
+    form.Button.Caption = "Count";
+    form.Box.Caption = "manage.txt";
+    form.Box.Checked = true;
+    form.Combo.Items = {"Count One", "Count Two"};
+    form.Combo.SetItemIndex(1);
+    form.Show();
+
+    QWidget* window = peer.windowOf(&form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("抽選 dorv"));
+    // The client area 510 x 292 under a menu bar of 20.
+    EXPECT_EQ(window->size(), QSize(510, 312));
+    EXPECT_EQ(widget<QLabel>(form.Label)->text(), QString::fromUtf8("ぬるぽ"));
+    EXPECT_EQ(widget<QLabel>(form.Label)->geometry(), QRect(8, 8, 100, 20));
+    EXPECT_EQ(widget<QLabel>(form.Label)->mapTo(window, QPoint(0, 0)), QPoint(8, 28));
+    EXPECT_EQ(widget<QLineEdit>(form.Edit)->text(), "01 06 11 /16 21 /26 31 36 //");
+    EXPECT_EQ(widget<QPushButton>(form.Button)->text(), "Count");
+    EXPECT_TRUE(widget<QCheckBox>(form.Box)->isChecked());
+    EXPECT_EQ(widget<QComboBox>(form.Combo)->count(), 2);
+    EXPECT_EQ(widget<QComboBox>(form.Combo)->currentText(), "Count Two");
+    const QFont font = widget<QLabel>(form.Label)->font();
+    EXPECT_TRUE(QFontInfo(font).family().contains("IPA")) << QFontInfo(font).family().toStdString();
+
+    // Changes of the model show at the next sync; a hidden form hides.
+    form.Label.Caption = "changed";
+    form.Label.Visible = false;
+    form.SetBounds(100, 50, 600, 400);
+    peer.sync();
+    EXPECT_EQ(widget<QLabel>(form.Label)->text(), "changed");
+    EXPECT_FALSE(widget<QLabel>(form.Label)->isVisible());
+    EXPECT_EQ(window->size(), QSize(592, 373));
+    form.Hide();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(QtPeerTest, TypedTextReachesTheModelAsShiftJisAndUnknownCharactersAsQuestionMarks) {
+    TestForm form;
+    std::string changedTo;
+    form.Edit.OnChange = [&](vcl::TObject*) { changedTo = form.Edit.Text; };
+    form.Show();
+    QLineEdit* edit = widget<QLineEdit>(form.Edit);
+    focus(form.Edit);
+    // Japanese comes from the input method as a committed text.
+    QInputMethodEvent typed;
+    typed.setCommitString(QString::fromUtf8("日本한"));
+    QApplication::sendEvent(edit, &typed);
+    EXPECT_EQ(form.Edit.Text, sjis("日本") + "?");
+    EXPECT_EQ(changedTo, form.Edit.Text);
+    // The model's selection counts bytes: the cursor stands after 5 of them.
+    EXPECT_EQ(form.Edit.SelStart, 5);
+    // A caption set in the model comes back unchanged from the window.
+    form.Caption = sjis("ＣＳＶ：抽選");
+    peer.sync();
+    EXPECT_EQ(vclqt::fromQt(peer.windowOf(&form)->windowTitle()), form.Caption);
+}
+
+TEST_F(QtPeerTest, ATabClickRaisesOnChangeAndAPageSetByCodeDoesNot) {
+    vcl::TForm form;
+    form.SetBounds(0, 0, 518, 339);
+    vcl::TPageControl pages(&form);
+    pages.SetAlign(vcl::TAlign::alClient);
+    vcl::TTabSheet triplet(&pages), matrix(&pages), csv(&pages);
+    triplet.Caption = "Triplet";
+    matrix.Caption = "Matrix";
+    csv.Caption = "CSV";
+    int changes = 0;
+    pages.OnChange = [&](vcl::TObject*) { ++changes; };
+    form.Show();
+    auto* tabs = peer.widgetOf(&pages)->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(1), "Matrix");
+
+    pages.SetActivePageIndex(2);
+    peer.sync();
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_TRUE(peer.widgetOf(&csv)->isVisible());
+    EXPECT_EQ(changes, 0);
+
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(pages.ActivePage(), &matrix);
+    EXPECT_TRUE(peer.widgetOf(&matrix)->isVisible());
+    EXPECT_FALSE(peer.widgetOf(&csv)->isVisible());
+}
+
+TEST_F(QtPeerTest, AGrabOfAPictureHasTheColoursOfItsBitmap) {
+    vcl::TForm form;
+    form.SetBounds(0, 0, 200, 100);
+    // A ball-like picture: a square of one colour with a black mark inside.
+    vcl::TImage ball(&form), plain(&form);
+    ball.SetBounds(0, 0, 38, 38);
+    ball.Picture = vcl::Bitmap(38, 38, 0xFFFFCD59u);
+    ball.Picture.fillRect(10, 12, 6, 14, 0xFF000000u);
+    plain.SetBounds(38, 0, 38, 38);
+    plain.Picture = vcl::Bitmap(38, 38, 0xFFC0C698u);
+    form.Show();
+    const QImage shot =
+        peer.windowOf(&form)->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 38; ++y)
+        for (int x = 0; x < 38; ++x) {
+            ASSERT_EQ(shot.pixel(x, y), ball.Picture.pixel(x, y)) << x << "," << y;
+            ASSERT_EQ(shot.pixel(38 + x, y), 0xFFC0C698u) << x << "," << y;
+        }
+    EXPECT_EQ(shot.pixel(12, 20), 0xFF000000u);
+}
+
+TEST_F(QtPeerTest, KeysGoToMenuShortcutsThenThePreviewingFormThenTheControl) {
+    TestForm form;
+    std::vector<std::string> log;
+    form.Exit.OnClick = [&](vcl::TObject*) { log.push_back("Exit"); };
+    form.KeyPreview = true;
+    form.OnKeyDown = [&](vcl::TObject*, vcl::Word& key, vcl::TShiftState) {
+        log.push_back("form " + std::to_string(key));
+    };
+    form.OnKeyUp = [&](vcl::TObject*, vcl::Word& key, vcl::TShiftState) {
+        log.push_back("form up " + std::to_string(key));
+    };
+    form.Edit.OnKeyDown = [&](vcl::TObject*, vcl::Word& key, vcl::TShiftState) {
+        log.push_back("edit " + std::to_string(key));
+    };
+    form.Show();
+    QLineEdit* edit = widget<QLineEdit>(form.Edit);
+    focus(form.Edit);
+    ASSERT_EQ(form.ActiveControl, &form.Edit);
+    QTest::keyClick(edit, Qt::Key_F3);
+    QTest::keyClick(edit, Qt::Key_Space);
+    QTest::keyClick(edit, Qt::Key_F12);
+    EXPECT_EQ(log, (std::vector<std::string>{"Exit", "form up 114", "form 32", "edit 32",
+                                             "form up 32", "form 123", "edit 123", "form up 123"}));
+    EXPECT_EQ(form.Edit.Text, " ");  // the blank still reached the edit
+}
+
+TEST_F(QtPeerTest, AModalDialogRunsTimersUntilItsButtonClosesIt) {
+    vcl::TForm dialog;
+    dialog.BorderStyle = vcl::TFormBorderStyle::bsDialog;
+    dialog.SetBounds(20, 20, 271, 271);
+    vcl::TButton ok(&dialog), cancel(&dialog);
+    ok.ModalResult = vcl::mrOk;
+    ok.Default = true;
+    cancel.ModalResult = vcl::mrCancel;
+    cancel.Cancel = true;
+    cancel.SetBounds(80, 0, 68, 30);
+    vcl::TTimer timer;
+    timer.SetInterval(5);
+    int ticks = 0;
+    timer.OnTimer = [&](vcl::TObject*) {
+        if (++ticks == 3) widget<QPushButton>(ok)->click();
+    };
+    EXPECT_EQ(dialog.ShowModal(), vcl::mrOk);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(peer.windowOf(&dialog)->isVisible());
+
+    // Esc presses the cancel button; the close box gives the cancel result.
+    timer.OnTimer = [&](vcl::TObject*) { QTest::keyClick(peer.windowOf(&dialog), Qt::Key_Escape); };
+    EXPECT_EQ(dialog.ShowModal(), vcl::mrCancel);
+    timer.OnTimer = [&](vcl::TObject*) { peer.windowOf(&dialog)->close(); };
+    EXPECT_EQ(dialog.ShowModal(), vcl::mrCancel);
+}
+
+TEST_F(QtPeerTest, TheUserResizingTheWindowResizesTheFormWithOneOnResize) {
+    TestForm form;
+    int resizes = 0;
+    form.OnResize = [&](vcl::TObject*) { ++resizes; };
+    form.Show();
+    resizes = 0;
+    peer.windowOf(&form)->resize(700, 420);
+    EXPECT_EQ(form.Width(), 708);
+    EXPECT_EQ(form.Height(), 447);  // 420 + the frame's 23 + 4
+    EXPECT_EQ(form.ClientHeight(), 400);
+    EXPECT_EQ(resizes, 1);
+}
+
+TEST_F(QtPeerTest, DraggingAHeaderSectionRaisesOnSectionResizeAndCodeDoesNot) {
+    vcl::TForm form;
+    form.SetBounds(0, 0, 518, 339);
+    vcl::THeaderControl header(&form);
+    for (const char* text : {"Lines", "Bingo-5", "QP"}) {
+        vcl::THeaderSection* section = header.Sections.Add();
+        section->Text = text;
+        section->Width = 60;
+    }
+    int resized = 0;
+    header.OnSectionResize = [&](vcl::THeaderControl*, vcl::THeaderSection*) { ++resized; };
+    form.Show();
+    auto* view = widget<QHeaderView>(header);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->sectionSize(1), 60);
+    header.Sections[1].Width = 90;
+    peer.sync();
+    EXPECT_EQ(view->sectionSize(1), 90);
+    EXPECT_EQ(resized, 0);
+
+    // Drag the right edge of section 0 (x 60) to x 80.
+    QWidget* area = view->viewport();
+    QTest::mousePress(area, Qt::LeftButton, {}, QPoint(59, 8));
+    QMouseEvent move(QEvent::MouseMove, QPointF(79, 8), area->mapToGlobal(QPointF(79, 8)),
+                     Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(area, &move);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(79, 8));
+    EXPECT_EQ(resized, 1);
+    EXPECT_EQ(header.Sections[0].Width, 80);
+}
+
+}  // namespace
