@@ -2,6 +2,7 @@
 
 #include "board/error_file.h"
 #include "board/settings.h"
+#include "gui/dorv_main.h"
 #include "platform/text_file.h"
 #include "randomboard/consecutive.h"
 #include "randomboard/prng.h"
@@ -66,4 +67,20 @@ bool runAwakening(const std::string& manageFile, AwakeningWindow& window) {
         return false;
     }
     return true;
+}
+
+void TForm1::Awakening1Click(vcl::TObject*) {
+    AwakeningWindow steps;
+    steps.TARVIK_TEXT = TARVIK_TEXT;
+    steps.KIVUR_TEXT = KIVUR_TEXT;
+    steps.CLOSE_TEXT = CLOSE_TEXT;
+    steps.serialNames = serialNames;
+    steps.resultFile = resultFile;
+    steps.lastError = errorText;
+    const bool made = runAwakening(manageFile, steps);
+    resultFile = steps.resultFile;
+    errorText = steps.lastError;
+    if (!made) return;
+    showFileName(resultFile);
+    showTextFile(resultFile);
 }

@@ -8,11 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "board/manage_settings.h"
+#include "board/settings.h"
 #include "board/time_name.h"
+#include "gui/dorv_main.h"
 #include "platform/clock.h"
 #include "platform/testsupport/sjis.h"
 #include "platform/testsupport/temp_dir.h"
 #include "platform/text_file.h"
+#include "runs/testsupport/run_fixtures.h"
+#include "vcl/application.h"
+#include "vcl/headless_peer.h"
 
 namespace {
 
@@ -156,6 +162,57 @@ TEST_F(AwakeningCommandTest, ABoardStepFailureGoesToTheErrorFile) {
     EXPECT_EQ(window.lastError, status);
     EXPECT_EQ(readBytes("error.txt"), status + "\r\n");
     EXPECT_EQ(fileLines(window.resultFile).size(), 363u);
+}
+
+// The command from the main window's File menu, on the headless model.
+class AwakeningWindowTest : public AwakeningCommandTest {
+  protected:
+    void SetUp() override {
+        AwakeningCommandTest::SetUp();
+        SharedSettings = DORV_CODE{};
+        runstest::writeManage();
+        runstest::writeLines("who.txt", runstest::tripletBoard());
+        runstest::writeLines("tabulate.csv", {});
+        publishManageSettings(ManageSettings{}, SettingsSource::settingsFile);
+        SharedSettings.manageFile = manageFile();
+        SharedSettings.drawLine = runstest::DRAW;
+        SharedSettings.resultFile = "tabulate.csv";
+        vcl::Application.CreateForm(Form1);
+        Form1->errorText = "earlier";
+        std::filesystem::remove("error.txt");
+    }
+    void TearDown() override {
+        vcl::Application.Reset();
+        Form1 = nullptr;
+        SharedSettings = DORV_CODE{};
+        AwakeningCommandTest::TearDown();
+    }
+    vcl::HeadlessPeer peer;
+};
+
+TEST_F(AwakeningWindowTest, TheWindowShowsTheNewBoard) {
+    TForm1& form = *Form1;
+    form.showPage(2);
+    form.Awakening1.Click();
+    ASSERT_NE(form.resultFile, "tabulate.csv");
+    const std::vector<std::string> board = fileLines(form.resultFile);
+    ASSERT_EQ(board.size(), 363u);
+    EXPECT_EQ(form.errorText, "No error");
+    EXPECT_EQ(form.StatusBar1.Panels[0].Text, form.resultFile);
+    EXPECT_TRUE(form.Memo1.Text.starts_with(board[0] + "\r\n\r\n" + board[2] + "\r\n"));
+    EXPECT_EQ(form.PageControl1.ActivePage(), &form.TabSheet1);
+    EXPECT_FALSE(std::filesystem::exists("error.txt"));
+}
+
+TEST_F(AwakeningWindowTest, AFailureShowsNothingAndGoesToTheErrorFile) {
+    TForm1& form = *Form1;
+    const std::string memo = form.Memo1.Text;
+    std::filesystem::remove("tarvik.txt");
+    form.Awakening1.Click();
+    EXPECT_EQ(form.errorText, "e39: ifstream tarvikt_text( tarvik.txt )");
+    EXPECT_EQ(readBytes("error.txt"), form.errorText + "\r\n");
+    EXPECT_EQ(form.resultFile, "tabulate.csv");
+    EXPECT_EQ(form.Memo1.Text, memo);
 }
 
 }  // namespace
