@@ -251,6 +251,17 @@ TEST_F(CommandsTest, CountEntriesWrittenOtherwiseAreOptionLines) {
     }
 }
 
+TEST_F(CommandsTest, AnOptionLineOfAnyLengthOrBytesEndsInARunThatReports) {
+    TForm1& form = open();
+    const std::string name(100000, '\xff');
+    pressCount(form, "dorv " + name + " \x81");
+    EXPECT_EQ(form.whoFile, name);
+    EXPECT_EQ(form.excludeFile, "\x81");
+    EXPECT_FALSE(form.errorText.empty());
+    EXPECT_EQ(readBytes("error.txt"), form.errorText + "\r\n");
+    EXPECT_EQ(form.Memo1.Text, ">>");
+}
+
 TEST_F(CommandsTest, QuitBeforeFindingRunsOnlyThePreeditPasses) {
     TForm1& form = open();
     pressCount(form, "dorv -q");
@@ -326,6 +337,15 @@ TEST_F(CommandsTest, MatrixChecksThePickBoxOrTheDrawMovedOn) {
     EXPECT_EQ(form.linePictureCount, 8);
 }
 
+TEST_F(CommandsTest, MatrixInTheNarrowWindowLeavesTheCardFrameHidden) {
+    TForm1& form = open();
+    form.Narrow1.UserClick();  // page width 247
+    form.Matrix1.UserClick();
+    EXPECT_FALSE(form.cardFrame->Visible);
+    EXPECT_EQ(form.rightBalls[1]->Left(), 247 - 114);
+    EXPECT_TRUE(form.rightBalls[1]->Visible);
+}
+
 TEST_F(CommandsTest, MatrixTwiceShowsOnlyTheSecondPicksBalls) {
     TForm1& form = open();
     form.Edit1.Text = "05 10 15 /20 25 /30 35 40 //";
@@ -389,6 +409,20 @@ TEST_F(CommandsTest, ManageShowsTheWindowsFlagsAndVersionItsNumber) {
     EXPECT_EQ(boxes, (std::vector<bool>{true, false, true, true, false}));
     form.Version1.UserClick();
     EXPECT_EQ(version, "Version 1.03");
+}
+
+TEST_F(CommandsTest, ASaveInTheManageDialogReachesTheWindowAtTheNextTick) {
+    TForm1& form = open();
+    form.showFileName("other");
+    peer->script = [&] {
+        OKBottomDlg->CheckBox5.UserClick();  // Overwrite
+        OKBottomDlg->OKBtn.UserClick();      // Save
+    };
+    form.Manage1.UserClick();
+    EXPECT_FALSE(form.overwrite);  // the dialog writes only the file
+    peer->advance(260);
+    EXPECT_TRUE(form.overwrite);
+    EXPECT_EQ(form.StatusBar1.Panels[0].Text, form.manageFile);
 }
 
 // ---------------------------------------------------------------------------
