@@ -47,7 +47,6 @@ constexpr int CARD_FRAME_PICTURE = 49;
 constexpr int LEFT_FREE_PICTURE = 50;
 constexpr int FIRST_RIGHT_PICTURE = 51;  // Image51 .. Image90: right balls
 constexpr int RIGHT_FREE_PICTURE = 91;
-constexpr int PICK_LINE_LENGTH = 23;  // shorter pick texts are rebuilt from the draw
 constexpr int SHOWN_TEXT_LINES = 53;  // lines of a text file shown in the memo
 
 // The cursor test's area: the CSV page's header and grid at fixed offsets

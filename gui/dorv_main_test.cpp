@@ -10,11 +10,13 @@
 #include "board/manage_file.h"
 #include "board/settings.h"
 #include "gui/ball_pictures.h"
+#include "gui/dorv_csv.h"
 #include "passes/dorv_mask.h"
 #include "platform/cursor.h"
 #include "platform/files.h"
 #include "platform/testsupport/temp_dir.h"
 #include "vcl/application.h"
+#include "vcl/headless_peer.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ class MainWindowTest : public testsupport::TempDirTest {
     void TearDown() override {
         vcl::Application.Reset();
         Form1 = nullptr;
+        OKBottomDlg1 = nullptr;
         SharedSettings = DORV_CODE{};
         platform::clearFixedCursor();
         TempDirTest::TearDown();
@@ -361,6 +364,53 @@ TEST_F(WindowRunTest, APreeditRunShowsOnlyItsNameAndKeepsTheRequests) {
     EXPECT_TRUE(platform::fileExists(form.resultFile));
     EXPECT_EQ(form.Memo1.Text, "kept");
     EXPECT_EQ(form.PageControl1.ActivePage(), &form.TabSheet3);
+}
+
+TEST_F(WindowRunTest, ACsvRunShowsItsTableInTheDialogAndItsNameInTheMemoOnAClickOfTheName) {
+    for (const bool clickName : {false, true}) {
+        SetUp();
+        TForm1& form = open();
+        vcl::Application.CreateForm(OKBottomDlg1);
+        vcl::HeadlessPeer peer;
+        form.Memo1.Text = "kept";
+        form.showPage(2);
+        std::string shownTable;
+        std::string duringDialog;
+        peer.script = [&] {
+            shownTable = OKBottomDlg1->Label1.Caption;
+            // Both timers tick meanwhile: the window takes the record over,
+            // whose table name the dialog's reading of the settings set.
+            peer.advance(700);
+            duringDialog = form.resultFile;
+            if (clickName) {
+                OKBottomDlg1->Label1.UserClick();
+            } else {
+                OKBottomDlg1->CancelBtn.UserClick();
+            }
+        };
+        ASSERT_TRUE(form.startCsv());
+        EXPECT_EQ(shownTable, form.resultFile);
+        EXPECT_NE(duringDialog, form.resultFile);  // the window keeps the table it wrote
+        EXPECT_TRUE(platform::fileExists(form.resultFile));
+        EXPECT_EQ(form.StatusBar1.Panels[0].Text, form.resultFile);
+        EXPECT_EQ(form.Memo1.Text, clickName ? form.resultFile : "kept");
+        EXPECT_FALSE(SharedSettings.csvNameToMemo);
+        EXPECT_EQ(form.PageControl1.ActivePage(), &form.TabSheet2);
+        vcl::Application.Reset();
+    }
+}
+
+TEST_F(WindowRunTest, ACsvRunThatCannotWriteItsTableShowsNoDialog) {
+    TForm1& form = open();
+    vcl::Application.CreateForm(OKBottomDlg1);
+    vcl::HeadlessPeer peer;
+    bool shown = false;
+    peer.script = [&] { shown = true; };
+    form.whoFile = "missing.txt";
+    EXPECT_FALSE(form.startCsv());
+    EXPECT_FALSE(shown);
+    EXPECT_NE(form.errorText.find("missing.txt"), std::string::npos);
+    EXPECT_EQ(readBytes("error.txt"), form.errorText + "\r\n");
 }
 
 // ---------------------------------------------------------------------------
