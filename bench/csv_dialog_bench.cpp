@@ -18,7 +18,7 @@
 
 #include "board/settings.h"
 #include "gui/dorv_csv.h"
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/temp_dir.h"
 #include "vcl/application.h"
 
 namespace {

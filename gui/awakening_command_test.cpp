@@ -13,10 +13,10 @@
 #include "board/time_name.h"
 #include "gui/dorv_main.h"
 #include "platform/clock.h"
-#include "platform/testsupport/sjis.h"
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/sjis.h"
+#include "testsupport/temp_dir.h"
 #include "platform/text_file.h"
-#include "runs/testsupport/run_fixtures.h"
+#include "testsupport/fixtures.h"
 #include "vcl/application.h"
 #include "vcl/headless_peer.h"
 
@@ -170,12 +170,12 @@ class AwakeningWindowTest : public AwakeningCommandTest {
     void SetUp() override {
         AwakeningCommandTest::SetUp();
         SharedSettings = DORV_CODE{};
-        runstest::writeManage();
-        runstest::writeLines("who.txt", runstest::tripletBoard());
-        runstest::writeLines("tabulate.csv", {});
+        testsupport::writeManage();
+        testsupport::writeLines("who.txt", testsupport::tripletBoard());
+        testsupport::writeLines("tabulate.csv", {});
         publishManageSettings(ManageSettings{}, SettingsSource::settingsFile);
         SharedSettings.manageFile = manageFile();
-        SharedSettings.drawLine = runstest::DRAW;
+        SharedSettings.drawLine = testsupport::DRAW;
         SharedSettings.resultFile = "tabulate.csv";
         vcl::Application.CreateForm(Form1);
         Form1->errorText = "earlier";

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/settings.h"
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/temp_dir.h"
 #include "vcl/application.h"
 #include "vcl/headless_peer.h"
 

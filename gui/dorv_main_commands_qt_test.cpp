@@ -18,8 +18,8 @@
 #include "gui/dorv_manage.h"
 #include "gui/dorv_version.h"
 #include "platform/files.h"
-#include "platform/testsupport/temp_dir.h"
-#include "runs/testsupport/run_fixtures.h"
+#include "testsupport/fixtures.h"
+#include "testsupport/temp_dir.h"
 #include "vcl/application.h"
 #include "vcl/qt/qt_peer.h"
 
@@ -38,14 +38,14 @@ class CommandsQtTest : public testsupport::TempDirTest {
   protected:
     void SetUp() override {
         SharedSettings = DORV_CODE{};
-        runstest::writeManage();
-        runstest::writeLines("who.txt", runstest::tripletBoard());
-        runstest::writeLines("exclude.txt", {"spam"});
-        runstest::writeLines("tabulate.csv", {});
-        runstest::writeLines("optional.txt", {"dorv -q"});
+        testsupport::writeManage();
+        testsupport::writeLines("who.txt", testsupport::tripletBoard());
+        testsupport::writeLines("exclude.txt", {"spam"});
+        testsupport::writeLines("tabulate.csv", {});
+        testsupport::writeLines("optional.txt", {"dorv -q"});
         publishManageSettings(ManageSettings{}, SettingsSource::settingsFile);
         SharedSettings.manageFile = platform::currentDirectory() + "/manage.txt";
-        SharedSettings.drawLine = runstest::DRAW;
+        SharedSettings.drawLine = testsupport::DRAW;
         SharedSettings.resultFile = "tabulate.csv";
         vcl::Application.CreateForm(Form1);
         vcl::Application.CreateForm(OKBottomDlg);
@@ -91,7 +91,7 @@ TEST_F(CommandsQtTest, MenuShortcutsWorkInTheWindow) {
     press(Qt::Key_F7);  // File / Matrix: the pick box holds the draw
     EXPECT_EQ(Form1->PageControl1.ActivePage(), &Form1->TabSheet2);
     EXPECT_EQ(window->windowTitle().toStdString(),
-              "dorv : " + runstest::DRAW + "1-2-3, 7-8-9, 1-4-7, 3-6-9, 4-6, 2-8, 1-9, 3-7/");
+              "dorv : " + testsupport::DRAW + "1-2-3, 7-8-9, 1-4-7, 3-6-9, 4-6, 2-8, 1-9, 3-7/");
 }
 
 TEST_F(CommandsQtTest, AnOptionLineTypedIntoTheCountBoxRunsOnCount) {
@@ -110,10 +110,10 @@ TEST_F(CommandsQtTest, AnOptionLineTypedIntoTheCountBoxRunsOnCount) {
     EXPECT_EQ(Form1->countMode, 8);
     ASSERT_FALSE(Form1->resultFile.empty());
     const std::string report = Form1->Memo1.Text;
-    EXPECT_NE(report.find(runstest::WINNER), std::string::npos);
-    EXPECT_EQ(report.find(runstest::RUNNER), std::string::npos);
+    EXPECT_NE(report.find(testsupport::WINNER), std::string::npos);
+    EXPECT_EQ(report.find(testsupport::RUNNER), std::string::npos);
     EXPECT_NE(
-        widget<QPlainTextEdit>(Form1->Memo1)->toPlainText().toStdString().find(runstest::WINNER),
+        widget<QPlainTextEdit>(Form1->Memo1)->toPlainText().toStdString().find(testsupport::WINNER),
         std::string::npos);
 }
 

@@ -14,14 +14,14 @@
 #include "gui/dorv_version.h"
 #include "platform/cursor.h"
 #include "platform/files.h"
-#include "platform/testsupport/temp_dir.h"
-#include "runs/testsupport/run_fixtures.h"
+#include "testsupport/fixtures.h"
+#include "testsupport/temp_dir.h"
 #include "vcl/application.h"
 #include "vcl/headless_peer.h"
 
 namespace {
 
-using runstest::DRAW;
+using testsupport::DRAW;
 using testsupport::readBytes;
 
 const std::string MOVED_PICK = "01 06 11 /16 22 /27 31 36 //";
@@ -50,14 +50,14 @@ class CommandsTest : public testsupport::TempDirTest {
   protected:
     void SetUp() override {
         SharedSettings = DORV_CODE{};
-        runstest::writeManage();
-        runstest::writeLines("who.txt", runstest::tripletBoard());
-        runstest::writeLines("exclude.txt", {"spam"});
-        runstest::writeLines("tabulate.csv", {});  // the batch run's sorted table, empty
+        testsupport::writeManage();
+        testsupport::writeLines("who.txt", testsupport::tripletBoard());
+        testsupport::writeLines("exclude.txt", {"spam"});
+        testsupport::writeLines("tabulate.csv", {});  // the batch run's sorted table, empty
         publishManageSettings(ManageSettings{}, SettingsSource::settingsFile);
         SharedSettings.manageFile = platform::currentDirectory() + "/manage.txt";
         SharedSettings.drawLine = DRAW;
-        SharedSettings.pickLine = runstest::WINNER;
+        SharedSettings.pickLine = testsupport::WINNER;
         SharedSettings.resultFile = "tabulate.csv";
         vcl::Screen.Width = 1024;
         vcl::Screen.Height = 768;
@@ -187,8 +187,8 @@ TEST_F(CommandsTest, TheCountMenuSelectsItsEntryAndRunsTheCountOnce) {
     EXPECT_EQ(form.countMode, 8);
     ASSERT_FALSE(form.resultFile.empty());
     EXPECT_EQ(form.StatusBar1.Panels[0].Text, form.resultFile);
-    EXPECT_NE(form.Memo1.Text.find(runstest::WINNER), std::string::npos);  // the 8-line pick
-    EXPECT_EQ(form.Memo1.Text.find(runstest::RUNNER), std::string::npos);
+    EXPECT_NE(form.Memo1.Text.find(testsupport::WINNER), std::string::npos);  // the 8-line pick
+    EXPECT_EQ(form.Memo1.Text.find(testsupport::RUNNER), std::string::npos);
     EXPECT_EQ(form.PageControl1.ActivePage(), &form.TabSheet1);
 
     // The run's configuration published the settings file: the next tick
@@ -229,8 +229,8 @@ TEST_F(CommandsTest, AnOptionLineGivesTheRunItsSettings) {
     // The window holds the option line's values until the next tick...
     EXPECT_EQ(form.countMode, 8);
     EXPECT_TRUE(form.keepDateLines);
-    EXPECT_NE(form.Memo1.Text.find(runstest::WINNER), std::string::npos);
-    EXPECT_EQ(form.Memo1.Text.find(runstest::RUNNER), std::string::npos);
+    EXPECT_NE(form.Memo1.Text.find(testsupport::WINNER), std::string::npos);
+    EXPECT_EQ(form.Memo1.Text.find(testsupport::RUNNER), std::string::npos);
     // ...after which the settings file's values are the window's again.
     peer->advance(260);
     EXPECT_EQ(form.countMode, 2);
@@ -429,7 +429,7 @@ TEST_F(CommandsTest, ASaveInTheManageDialogReachesTheWindowAtTheNextTick) {
 // Keys and the status bar
 
 TEST_F(CommandsTest, SpaceLoadsTheOptionLinesUnlessReleasedInAText) {
-    runstest::writeLines("optional.txt", {"dorv -c3 -t", "dorv -q"});
+    testsupport::writeLines("optional.txt", {"dorv -c3 -t", "dorv -q"});
     TForm1& form = open();
     struct Case {
         vcl::TWinControl* focused;
@@ -569,7 +569,7 @@ TEST_F(CommandsTest, ACopyThatTurnsTheCursorOnShowsItInTheSameTick) {
 
 TEST_F(CommandsTest, AChangedSettingsFileIsReadIntoTheWindowOnly) {
     TForm1& form = open();
-    runstest::writeManage({{3, "5"}, {13, "4"}});
+    testsupport::writeManage({{3, "5"}, {13, "4"}});
     touchManage(1);
     peer->advance(260);
     EXPECT_EQ(form.countMode, 5);
@@ -582,7 +582,7 @@ TEST_F(CommandsTest, AChangedSettingsFileIsReadIntoTheWindowOnly) {
 
     // Two saves within one second are two changes.
     form.showFileName("other");
-    runstest::writeManage({{3, "6"}});
+    testsupport::writeManage({{3, "6"}});
     namespace fs = std::filesystem;
     fs::last_write_time("manage.txt",
                         fs::last_write_time("manage.txt") + std::chrono::milliseconds(1));
@@ -613,13 +613,13 @@ TEST_F(CommandsTest, ADeletedOrReplacedSettingsFileCountsAsAChangeAndKeepsTheSet
     EXPECT_EQ(form.StatusBar1.Panels[0].Text, "other");
 
     std::filesystem::remove("manage.txt");
-    runstest::writeManage({{3, "4"}});
+    testsupport::writeManage({{3, "4"}});
     peer->advance(260);
     EXPECT_EQ(form.countMode, 4);
 }
 
 TEST_F(CommandsTest, ATickDuringTheModalCsvDialogCopiesTheSettings) {
-    runstest::writeManage({{3, "3"}});
+    testsupport::writeManage({{3, "3"}});
     TForm1& form = open();
     SharedSettings.changed = false;
     form.countMode = 7;

@@ -14,7 +14,7 @@
 #include "passes/dorv_mask.h"
 #include "platform/cursor.h"
 #include "platform/files.h"
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/temp_dir.h"
 #include "vcl/application.h"
 #include "vcl/headless_peer.h"
 

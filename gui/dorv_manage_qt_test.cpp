@@ -18,8 +18,8 @@
 #include "gui/dorv_manage.h"
 #include "gui/dorv_version.h"
 #include "platform/files.h"
-#include "platform/testsupport/temp_dir.h"
-#include "runs/testsupport/run_fixtures.h"
+#include "testsupport/temp_dir.h"
+#include "testsupport/fixtures.h"
 #include "vcl/application.h"
 #include "vcl/qt/qt_peer.h"
 #include "vcl/qt/testsupport/qt_test_application.h"
@@ -32,12 +32,12 @@ class ManageQtTest : public testsupport::TempDirTest {
   protected:
     void SetUp() override {
         SharedSettings = DORV_CODE{};
-        runstest::writeManage({{1, "mine.txt"}, {13, "7"}});
-        runstest::writeLines("who.txt", runstest::tripletBoard());
-        runstest::writeLines("tabulate.csv", {});
+        testsupport::writeManage({{1, "mine.txt"}, {13, "7"}});
+        testsupport::writeLines("who.txt", testsupport::tripletBoard());
+        testsupport::writeLines("tabulate.csv", {});
         publishManageSettings(ManageSettings{}, SettingsSource::settingsFile);
         SharedSettings.manageFile = platform::currentDirectory() + "/manage.txt";
-        SharedSettings.drawLine = runstest::DRAW;
+        SharedSettings.drawLine = testsupport::DRAW;
         SharedSettings.resultFile = "tabulate.csv";
         vcl::Application.CreateForm(Form1);
         vcl::Application.CreateForm(OKBottomDlg);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/temp_dir.h"
 #include "vcl/application.h"
 #include "vcl/headless_peer.h"
 

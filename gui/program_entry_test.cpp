@@ -11,7 +11,7 @@
 #include "gui/dorv_manage.h"
 #include "gui/dorv_version.h"
 #include "platform/files.h"
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/temp_dir.h"
 #include "vcl/application.h"
 #include "vcl/headless_peer.h"
 #include "vcl/timer.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include "platform/testsupport/sjis.h"
+#include "testsupport/sjis.h"
 #include "vcl/form.h"
 #include "vcl/header_control.h"
 #include "vcl/image.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testsupport/sjis.h"
+#include "testsupport/sjis.h"
 
 namespace {
 

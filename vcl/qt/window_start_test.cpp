@@ -3,68 +3,70 @@
 // window module is looked for: beside the program or in ../lib/dorv/ from
 // it, never in the current folder.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <map>
+#include <optional>
 
-#include "platform/testsupport/temp_dir.h"
-#include "runs/testsupport/run_fixtures.h"
-
-extern char** environ;
+#include "platform/files.h"
+#include "testsupport/fixtures.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
+// Sets environment variables for the programs a test starts and puts the old
+// values back afterwards. An empty value unsets the variable.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(const std::map<std::string, std::string>& variables) {
+        for (const auto& [name, value] : variables) {
+            const char* old = std::getenv(name.c_str());
+            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+            if (value.empty())
+                ::unsetenv(name.c_str());
+            else
+                ::setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    ~ScopedEnvironment() {
+        for (const auto& [name, value] : saved_)
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
 class WindowStartTest : public testsupport::TempDirTest {
-  protected:
+protected:
     void SetUp() override {
-        runstest::writeManage();
-        runstest::writeLines("who.txt", runstest::tripletBoard());
+        testsupport::writeManage();
+        testsupport::writeLines("who.txt", testsupport::tripletBoard());
     }
 
-    // Runs `program` with the variables of this process less those that
-    // name a display, plus `variables`; its status, its standard error in
-    // `errors`.
-    int run(const std::string& program, const std::map<std::string, std::string>& variables) {
-        std::vector<std::string> kept;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string name(*entry, std::strcspn(*entry, "="));
-            if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM" &&
-                name != "ASAN_OPTIONS")
-                kept.push_back(*entry);
-        }
+    // Runs `program` where no display is named but what `variables` name;
+    // its status, its standard error in `errors`.
+    int run(const std::string& program, std::map<std::string, std::string> variables) {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            variables.emplace(name, "");
         // Qt's libraries, once loaded, keep allocations to the end.
-        kept.push_back("ASAN_OPTIONS=detect_leaks=0");
-        for (const auto& [name, value] : variables) kept.push_back(name + "=" + value);
-        std::vector<char*> environment;
-        for (std::string& entry : kept) environment.push_back(entry.data());
-        environment.push_back(nullptr);
-        std::string path = program;
-        char* argv[] = {path.data(), nullptr};
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, "stderr.txt", O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        pid_t pid = 0;
-        const int spawned =
-            ::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environment.data());
-        posix_spawn_file_actions_destroy(&actions);
-        int status = 0;
-        const bool waited = spawned == 0 && ::waitpid(pid, &status, 0) == pid;
-        errors = readBytes("stderr.txt");
-        ::unlink("stderr.txt");
-        return waited && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        variables["ASAN_OPTIONS"] = "detect_leaks=0";
+        const ScopedEnvironment environment(variables);
+        const testsupport::ProgramRun result = testsupport::runProgram(program, {});
+        errors = result.err;
+        return result.status;
     }
 
     static void copyProgram(const std::string& from, const std::string& to) {
@@ -85,7 +87,6 @@ TEST_F(WindowStartTest, WithoutAUsableDisplayTheBatchRunEndsWithOneLine) {
         std::string reason;
     } cases[] = {
         {{}, "no display"},
-        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, "no display"},
         {{{"DISPLAY", ":77"}}, "cannot connect to X display :77"},
         {{{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":77"}}, "cannot connect to X display :77"},
         {{{"QT_QPA_PLATFORM", "nosuch"}}, "no Qt platform plugin nosuch"},
