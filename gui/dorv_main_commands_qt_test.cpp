@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,16 +23,9 @@
 #include "testsupport/temp_dir.h"
 #include "vcl/application.h"
 #include "vcl/qt/qt_peer.h"
+#include "vcl/qt/testsupport/qt_test_application.h"
 
 namespace {
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "gui_qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // The four forms after a batch run over a board text, the main window shown.
 class CommandsQtTest : public testsupport::TempDirTest {
@@ -75,7 +69,7 @@ class CommandsQtTest : public testsupport::TempDirTest {
         return dynamic_cast<W*>(peer.widgetOf(&control));
     }
 
-    QApplication& app = application();
+    QApplication& app = vclqttest::testApplication();
     vclqt::QtPeer peer;  // made before the forms, so it outlives them
     QWidget* window = nullptr;
 };
@@ -92,6 +86,23 @@ TEST_F(CommandsQtTest, MenuShortcutsWorkInTheWindow) {
     EXPECT_EQ(Form1->PageControl1.ActivePage(), &Form1->TabSheet2);
     EXPECT_EQ(window->windowTitle().toStdString(),
               "dorv : " + testsupport::DRAW + "1-2-3, 7-8-9, 1-4-7, 3-6-9, 4-6, 2-8, 1-9, 3-7/");
+}
+
+TEST_F(CommandsQtTest, MenuItemsChosenInTheMenuBarRunTheirCommands) {
+    // The menu bar's action for a model item, by its caption.
+    const auto action = [&](const char* caption) -> QAction* {
+        for (QAction* candidate : window->findChildren<QAction*>())
+            if (candidate->text() == caption) return candidate;
+        return nullptr;
+    };
+    ASSERT_NE(action("Sma&ll"), nullptr);
+    action("Sma&ll")->trigger();  // Window / Small
+    EXPECT_EQ(Form1->Width(), 263);
+    EXPECT_EQ(Form1->Height(), 228);
+    action("&Eight")->trigger();  // File / Count / Eight
+    EXPECT_EQ(Form1->ComboBox1.ItemIndex(), 7);
+    EXPECT_NE(Form1->Memo1.Text.find(testsupport::WINNER), std::string::npos);
+    EXPECT_EQ(widget<QComboBox>(Form1->ComboBox1)->currentText().toStdString(), "Count Eight");
 }
 
 TEST_F(CommandsQtTest, AnOptionLineTypedIntoTheCountBoxRunsOnCount) {
