@@ -19,6 +19,8 @@ inline constexpr const char* VERSION_FILE = "version.txt";          // dorv's "-
 inline constexpr const char* KIVUR_FILE = "kivur.txt";              // the pick file
 inline constexpr const char* TEMPLATE_FILE = "tarvik.txt";          // the template date line
 inline constexpr const char* ID_CODE_FILE = "mepsa.txt";            // the poster-ID codes
+inline constexpr const char* HELP_DOCUMENT = "dorv.pdf";            // "Help" of the window's dialogs
+inline constexpr const char* WINDOWS_HELP_DOCUMENT = "dorv.chm";    // "Windows" of the Version box
 
 // Texts the files and messages are built from.
 inline constexpr const char* LINE_END = "\n";                       // the writer turns it into CR LF

@@ -2,6 +2,7 @@
 
 #include "board/error_file.h"
 #include "board/settings.h"
+#include "board/texts.h"
 #include "gui/dorv_main.h"
 #include "platform/text_file.h"
 #include "randomboard/consecutive.h"
@@ -25,7 +26,7 @@ bool writePickFile(const std::string& manageFile, AwakeningWindow& window) {
                     true);
     std::string written = path;
     if (rn.createKivurText(written)) return true;
-    window.lastError = "e44: rn->createKivurText( " + path + window.CLOSE_TEXT;
+    window.lastError = userMessage("e44: rn->createKivurText( ") + path + window.CLOSE_TEXT;
     writeErrorFile(window.lastError);
     return false;
 }
@@ -40,7 +41,8 @@ std::string readPickLine(AwakeningWindow& window, std::int32_t lineNumber) {
     // Pieces one byte longer than the buffer holds show a line too long for it.
     platform::LineReader file;
     if (!file.open(window.KIVUR_TEXT, platform::LineLimit::split, MAIN_BUFFER_SIZE + 1)) {
-        window.lastError = "e45: ifstream file( " + window.KIVUR_TEXT + window.CLOSE_TEXT;
+        window.lastError =
+            userMessage("e45: ifstream file( ") + window.KIVUR_TEXT + window.CLOSE_TEXT;
         return std::string();
     }
     std::string line;
@@ -50,8 +52,8 @@ std::string readPickLine(AwakeningWindow& window, std::int32_t lineNumber) {
         if (!found) break;
     }
     if (found && !line.empty()) return line;
-    window.lastError =
-        "e45: file.getline(c, MAIN_BUFFER_SIZE): " + window.KIVUR_TEXT + window.CLOSE_TEXT;
+    window.lastError = userMessage("e45: file.getline(c, MAIN_BUFFER_SIZE): ") + window.KIVUR_TEXT +
+                       window.CLOSE_TEXT;
     return std::string();
 }
 

@@ -90,7 +90,7 @@ TOKBottomDlg1::TOKBottomDlg1() : openDocument(shellOpen), settings(creationSetti
     Bevel1.SetBounds(152, 517, 68, 30);
 
     CheckBox1.Name = "CheckBox1";
-    CheckBox1.Caption = "manage.txt";
+    CheckBox1.Caption = MANAGE_FILE_NAME;
     CheckBox1.Checked = true;
     CheckBox1.HelpContext = CSV_HELP_CONTEXT;
     CheckBox1.Font = DIALOG_SYSTEM_FONT;
@@ -155,7 +155,7 @@ bool TOKBottomDlg1::loadCsvTable(const std::string& fileName) {
     const WinnerRowsRead how{platform::LineLimit::stop, CSV_BUFFER_SIZE,
                              std::min(settings.csvRows, MAX_CSV_ROWS)};
     if (!readWinnerRows(fileName, how, rows)) {
-        errorText = "e38: ifstream in( " + fileName + CLOSE_TEXT;
+        errorText = userMessage("e38: ifstream in( ") + fileName + CLOSE_TEXT;
         writeErrorFile(errorText);
         return false;
     }
@@ -172,7 +172,7 @@ bool TOKBottomDlg1::loadCsvTable(const std::string& fileName) {
 
 bool TOKBottomDlg1::readManageFile() {
     if (!readManageLines(manageFile, manageLines)) {
-        errorText = "e37: ifstream in( " + manageFile + CLOSE_TEXT;
+        errorText = userMessage("e37: ifstream in( ") + manageFile + CLOSE_TEXT;
         writeErrorFile(errorText);
         return false;
     }
@@ -248,7 +248,7 @@ void TOKBottomDlg1::Label1Click(vcl::TObject*) {
     Close();
 }
 
-void TOKBottomDlg1::OKBtnClick(vcl::TObject*) { openDocument("dorv.pdf", ""); }
+void TOKBottomDlg1::OKBtnClick(vcl::TObject*) { openDocument(HELP_DOCUMENT, ""); }
 
 void TOKBottomDlg1::HeaderControl1SectionResize(vcl::THeaderControl*, vcl::THeaderSection*) {
     headerResized = true;

@@ -15,6 +15,7 @@
 
 #include "board/manage_file.h"
 #include "board/manage_settings.h"
+#include "board/texts.h"
 #include "gui/winner_sections.h"
 #include "vcl/form.h"
 #include "vcl/header_control.h"
@@ -69,13 +70,13 @@ class TOKBottomDlg1 : public vcl::TForm {
     // Opens a document with the desktop's default program (tests replace it).
     std::function<bool(const std::string& file, const std::string& parameters)> openDocument;
 
-    std::string watchedFile = "manage.txt";
+    std::string watchedFile = MANAGE_FILE_NAME;
     // The settings as last read; until then all flags off, numbers 0, bounds
     // 20, 20, 800 x 600 and a row limit of 5000.
     ManageSettings settings;
     WinnerSections sections;  // the automatic widths and their flags
     bool headerResized = false;
-    const std::string CLOSE_TEXT = " )";
+    const std::string CLOSE_TEXT = ::CLOSE_TEXT;
     std::int64_t manageFileAge = -1;
     std::string errorText;
     std::string manageFile;  // the settings file read; replaced at every layout pass

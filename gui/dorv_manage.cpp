@@ -1,6 +1,7 @@
 #include "gui/dorv_manage.h"
 
 #include "board/error_file.h"
+#include "board/texts.h"
 #include "gui/ok_cancel_dialog.h"
 
 TOKBottomDlg* OKBottomDlg = nullptr;
@@ -70,7 +71,7 @@ TOKBottomDlg::TOKBottomDlg() {
     Bevel1.Visible = false;
 
     Label1.Name = "Label1";
-    Label1.Caption = "manage.txt";
+    Label1.Caption = MANAGE_FILE_NAME;
     Label1.Font = DIALOG_SYSTEM_FONT;
     Label1.AutoSize = false;
     Label1.SetBounds(0, 222, 263, 22);
@@ -107,7 +108,7 @@ bool TOKBottomDlg::readManageFile() {
     ManageLines read = manageLines;
     bool whole = false;
     if (!readManageLines(manageFile, read, whole) || !whole) {
-        errorText = "e2: ifstream in( " + manageFile + CLOSE_TEXT;
+        errorText = userMessage("e2: ifstream in( ") + manageFile + CLOSE_TEXT;
         writeErrorFile(errorText);
         return false;
     }
@@ -124,7 +125,7 @@ bool TOKBottomDlg::writeManageFile() {
     manageLines[MATRIX_LINE] = line(flags.tripletPass);
     manageLines[OVERWRITE_LINE] = line(flags.overwrite);
     if (writeManageLines(manageFile, manageLines)) return true;
-    errorText = "e2: ofstream out( " + manageFile + CLOSE_TEXT;
+    errorText = userMessage("e2: ofstream out( ") + manageFile + CLOSE_TEXT;
     writeErrorFile(errorText);
     return false;
 }

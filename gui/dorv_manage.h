@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board/manage_file.h"
+#include "board/texts.h"
 #include "vcl/form.h"
 #include "vcl/std_controls.h"
 
@@ -55,11 +56,11 @@ class TOKBottomDlg : public vcl::TForm {
     const std::string PREEDIT_CAPTION = "Preedit";
     const std::string MATRIX_CAPTION = "Matrix";
     const std::string OVERWRITE_CAPTION = "Overwrite";
-    const std::string CLOSE_TEXT = " )";
+    const std::string CLOSE_TEXT = ::CLOSE_TEXT;
     const std::string ON_TEXT = "1";
-    const std::string OFF_TEXT = "0";
+    const std::string OFF_TEXT = ::OFF_TEXT;
     std::string errorText;
-    std::string manageFile = "manage.txt";  // replaced by setFlags before any showing
+    std::string manageFile = MANAGE_FILE_NAME;  // replaced by setFlags before any showing
     ManageLines manageLines = manageDefaults();
 };
 

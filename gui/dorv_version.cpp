@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "board/shell_open.h"
+#include "board/texts.h"
 #include "gui/ball_pictures.h"
 #include "platform/decimal_separator.h"
 #include "runs/version_file.h"
@@ -96,6 +97,6 @@ void TOKHelpRightDlg::setVersion(double number) {
     Label3.Caption = "Version " + versionText(number, platform::decimalSeparator());
 }
 
-void TOKHelpRightDlg::OKBtnClick(vcl::TObject*) { openDocument("dorv.pdf", ""); }
+void TOKHelpRightDlg::OKBtnClick(vcl::TObject*) { openDocument(HELP_DOCUMENT, ""); }
 
-void TOKHelpRightDlg::HelpBtnClick(vcl::TObject*) { openDocument("dorv.chm", ""); }
+void TOKHelpRightDlg::HelpBtnClick(vcl::TObject*) { openDocument(WINDOWS_HELP_DOCUMENT, ""); }
