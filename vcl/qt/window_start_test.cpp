@@ -24,7 +24,7 @@ using testsupport::writeBytes;
 // Sets environment variables for the programs a test starts and puts the old
 // values back afterwards. An empty value unsets the variable.
 class ScopedEnvironment {
-public:
+  public:
     explicit ScopedEnvironment(const std::map<std::string, std::string>& variables) {
         for (const auto& [name, value] : variables) {
             const char* old = std::getenv(name.c_str());
@@ -45,12 +45,12 @@ public:
     ScopedEnvironment(const ScopedEnvironment&) = delete;
     ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 
-private:
+  private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
 class WindowStartTest : public testsupport::TempDirTest {
-protected:
+  protected:
     void SetUp() override {
         testsupport::writeManage();
         testsupport::writeLines("who.txt", testsupport::tripletBoard());
