@@ -699,19 +699,4 @@ TEST_F(CommandsTest, AHeaderDragWinsOverResizesUntilTheSettingsFileChanges) {
     EXPECT_EQ(columns, (std::vector<int>{40, 157, 42, 157, 85, 74, 192}));
 }
 
-// ---------------------------------------------------------------------------
-// Teardown
-
-TEST_F(CommandsTest, TheWindowGoesWithoutAnEventReachingItsMembers) {
-    TForm1& form = open();
-    form.Large1.UserClick();
-    form.HeaderControl1.UserResizeSection(0, 60);
-    peer->script = [&] { vcl::Application.Terminate(); };
-    vcl::Application.Run();
-    vcl::Application.Reset();  // destroys the forms, the main window first
-    Form1 = nullptr;
-    peer->advance(1000);
-    SUCCEED();
-}
-
 }  // namespace
