@@ -8,6 +8,7 @@
 
 #include "board/settings.h"
 #include "testsupport/temp_dir.h"
+#include "testsupport/unprivileged.h"
 #include "vcl/application.h"
 #include "vcl/headless_peer.h"
 
@@ -144,6 +145,21 @@ TEST_F(ManageDialogTest, AFileThatCannotBeReadWholeIsNotWritten) {
     std::filesystem::create_directory("manage.txt");
     EXPECT_EQ(showAndPress(ALL_ON, vcl::VK_RETURN), vcl::mrOk);
     EXPECT_TRUE(std::filesystem::is_directory("manage.txt"));
+}
+
+TEST_F(ManageDialogTest, AnUnreadableFileIsNotWritten) {
+    const std::string old = crlf("mine.txt\nwords.txt\n2\n0\n");
+    writeBytes("manage.txt", old);
+    ASSERT_EQ(::chmod("manage.txt", 0222), 0);
+    ASSERT_EQ(::chmod(".", 0777), 0);
+    // Root reads anything: the save runs in a child without that right.
+    EXPECT_TRUE(testsupport::passesUnprivileged([&] {
+        dialog.setFlags(path(), ALL_ON);
+        dialog.OKBtnClick(nullptr);
+        return dialog.errorText == "e2: ifstream in( " + path() + " )";
+    }));
+    EXPECT_EQ(readBytes("manage.txt"), old);
+    EXPECT_EQ(readBytes("error.txt"), "e2: ifstream in( " + path() + " )\r\n");
 }
 
 TEST_F(ManageDialogTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
