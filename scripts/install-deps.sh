@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build needs, when any is missing.
 set -eu
 packages="g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-ipafont-gothic xvfb xauth
-imagemagick"
+imagemagick xdotool"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

@@ -203,6 +203,7 @@ class GridWidget : public QTableView {
         setSelectionMode(QAbstractItemView::SingleSelection);
         setSelectionBehavior(QAbstractItemView::SelectItems);
         setWordWrap(false);
+        setTextElideMode(Qt::ElideNone);  // a cell too narrow cuts its text, as the VCL does
         model.refresh();
     }
     GridModel model;
