@@ -59,7 +59,7 @@ TOKHelpRightDlg::TOKHelpRightDlg() : openDocument(shellOpen) {
     Label1.SetBounds(108, 97, 60, 18);
 
     Label2.Name = "Label2";
-    Label2.Caption = "Bingo-5 winners from the board";
+    Label2.Caption = "Bingo-5 finder";
     Label2.Font = DIALOG_SYSTEM_FONT;
     Label2.SetBounds(57, 155, 158, 18);
 
