@@ -13,10 +13,10 @@
 #include "board/time_name.h"
 #include "gui/dorv_main.h"
 #include "platform/clock.h"
-#include "testsupport/sjis.h"
-#include "testsupport/temp_dir.h"
 #include "platform/text_file.h"
 #include "testsupport/fixtures.h"
+#include "testsupport/sjis.h"
+#include "testsupport/temp_dir.h"
 #include "vcl/application.h"
 #include "vcl/headless_peer.h"
 
