@@ -71,10 +71,17 @@ int charactersBefore(const std::string& sjis, int bytes, bool memo) {
     return static_cast<int>((memo ? memoToQt(head) : toQt(head)).size());
 }
 
-// The family fontconfig gives for Japanese, asked for by name.
+// Japanese text needs a Japanese font: the usual Debian families by name,
+// then the first family the font database knows for Japanese.
 QStringList japaneseFamilies() {
-    return {"IPAGothic",    "IPAPGothic", "Noto Sans CJK JP",
-            "Noto Sans JP", "VL Gothic",  "TakaoGothic"};
+    static const QStringList families = [] {
+        QStringList list = {"IPAGothic", "IPAPGothic", "Noto Sans CJK JP", "VL Gothic",
+                            "TakaoGothic"};
+        const QStringList known = QFontDatabase::families(QFontDatabase::Japanese);
+        if (!known.isEmpty()) list.append(known.first());
+        return list;
+    }();
+    return families;
 }
 
 QFont fontFor(const vcl::TFont& font) {
