@@ -296,7 +296,11 @@ void QtPeer::timerChanged(vcl::TTimer& timer) {
 void QtPeer::timerDestroyed(vcl::TTimer& timer) {
     const auto found = timers_.find(&timer);
     if (found == timers_.end()) return;
-    delete found->second;
+    // A timer may go inside its own tick: the QTimer goes later (with the
+    // peer at the latest), never to fire again.
+    found->second->stop();
+    found->second->disconnect();
+    found->second->deleteLater();
     timers_.erase(found);
 }
 

@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <memory>
 
 #include "testsupport/sjis.h"
 #include "vcl/form.h"
@@ -234,8 +235,13 @@ TEST_F(QtPeerTest, AModalDialogRunsTimersUntilItsButtonClosesIt) {
     timer.OnTimer = [&](vcl::TObject*) {
         if (++ticks == 3) widget<QPushButton>(ok)->click();
     };
+    // A timer that goes inside its own tick.
+    auto once = std::make_unique<vcl::TTimer>();
+    once->SetInterval(1);
+    once->OnTimer = [&](vcl::TObject*) { once.reset(); };
     EXPECT_EQ(dialog.ShowModal(), vcl::mrOk);
     EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(once, nullptr);
     EXPECT_FALSE(peer.windowOf(&dialog)->isVisible());
 
     // Esc presses the cancel button; the close box gives the cancel result.
