@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@
 #include <QTableView>
 #include <QTextBlock>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include "platform/cursor.h"
@@ -87,7 +89,12 @@ QStringList japaneseFamilies() {
 QFont fontFor(const vcl::TFont& font) {
     QFont qfont;
     qfont.setFamilies(japaneseFamilies());
-    qfont.setPixelSize(std::max(1, font.Height < 0 ? -font.Height : font.Height * 4 / 5));
+    // Windows' "System" is a raster font of one size, whatever height a form
+    // asks for: characters 14 pixels high in a 16-pixel cell.
+    const int height = font.Name == "System" ? 14
+                       : font.Height < 0     ? -font.Height
+                                             : font.Height * 4 / 5;
+    qfont.setPixelSize(std::max(1, height));
     return qfont;
 }
 
@@ -342,6 +349,9 @@ void QtPeer::formShown(vcl::TForm& form) {
     window->setWindowModality(form.Modal() ? Qt::ApplicationModal : Qt::NonModal);
     syncForm(form, *window);
     window->show();
+    shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), &form),
+                      shownOrder_.end());
+    shownOrder_.push_back(&form);
     if (QGuiApplication::platformName() != "offscreen") window->raise();
     window->activateWindow();
 }
@@ -353,6 +363,15 @@ void QtPeer::formHidden(vcl::TForm& form) {
     syncing_ = true;
     found->second->hide();
     syncing_ = wasSyncing;
+    // As on Windows, the form shown last before it becomes the active one
+    // again (the main window after a dialog), whatever the window manager does.
+    shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), &form),
+                      shownOrder_.end());
+    for (auto last = shownOrder_.rbegin(); last != shownOrder_.rend(); ++last)
+        if ((*last)->Visible) {
+            if (QWidget* window = windowOf(*last)) window->activateWindow();
+            break;
+        }
 }
 
 void QtPeer::minimize() {
@@ -374,6 +393,8 @@ void QtPeer::controlDestroyed(vcl::TControl& control) {
         found->second->closingFromModel = true;
         delete found->second;
         focused_.erase(found->first);
+        shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), found->first),
+                          shownOrder_.end());
         windows_.erase(found);
         break;
     }
@@ -566,7 +587,15 @@ void QtPeer::syncTree(vcl::TWinControl& parent) {
 
 void QtPeer::syncControl(vcl::TControl& control, Mirror& mirror) {
     QWidget* widget = mirror.widget;
-    const QRect bounds(control.Left(), control.Top(), control.Width(), control.Height());
+    QRect bounds(control.Left(), control.Top(), control.Width(), control.Height());
+    // A label that sizes itself to its caption does so in the font it is
+    // shown in: never narrower than its text.
+    if (auto* label = dynamic_cast<vcl::TLabel*>(&control);
+        label && label->AutoSize && label->Align() == vcl::TAlign::alNone) {
+        const QSize text = QFontMetrics(fontFor(control.Font)).size(0, toQt(label->Caption));
+        bounds.setWidth(std::max(bounds.width(), text.width()));
+        bounds.setHeight(std::max(bounds.height(), text.height()));
+    }
     if (widget->geometry() != bounds) widget->setGeometry(bounds);
     bool visible = control.Visible;
     if (auto* sheet = dynamic_cast<vcl::TTabSheet*>(&control))

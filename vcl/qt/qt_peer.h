@@ -9,6 +9,7 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "vcl/application.h"
 #include "vcl/bitmap.h"
@@ -89,6 +90,7 @@ class QtPeer : public QObject, public vcl::Peer {
     std::map<vcl::TForm*, FormWindow*> windows_;
     std::map<vcl::TForm*, vcl::TWinControl*> focused_;  // ActiveControl as last shown
     std::map<vcl::TTimer*, QTimer*> timers_;
+    std::vector<vcl::TForm*> shownOrder_;  // the shown forms, the last shown last
     bool syncing_ = false;
     int loopDepth_ = 0;
 };
