@@ -881,12 +881,13 @@ bool QtPeer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool QtPeer::keyEvent(QWidget* receiver, QEvent* event) {
-    // Qt hands a key to the focused widget first and then to its parents;
-    // the form sees it once, at the first of them.
-    QWidget* focus = QApplication::focusWidget();
-    if (focus ? receiver != focus : !dynamic_cast<FormWindow*>(receiver)) return false;
+    // Qt hands a key to the focused widget of a window (the window itself
+    // when none has focus) and then to its parents; the form sees it once,
+    // at the first of them.
     auto* window = dynamic_cast<FormWindow*>(receiver->window());
     if (!window) return false;
+    QWidget* focus = window->focusWidget();
+    if (receiver != (focus ? focus : window)) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const vcl::Word code = virtualKey(key->key());
     if (code == 0 || syncing_) return false;

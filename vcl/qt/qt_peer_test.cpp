@@ -109,6 +109,17 @@ TEST_F(QtPeerTest, AShownFormHasAWidgetForEveryControlShowingItsState) {
     const QFont font = widget<QLabel>(form.Label)->font();
     EXPECT_TRUE(QFontInfo(font).family().contains("IPA")) << QFontInfo(font).family().toStdString();
 
+    // A label that sizes itself is never narrower than its text in the font
+    // it is shown in; one that does not keeps its width.
+    form.Label.Caption = "Bingo-5 finder";
+    form.Label.SetBounds(8, 8, 10, 20);
+    peer.sync();
+    QLabel* label = widget<QLabel>(form.Label);
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance("Bingo-5 finder"));
+    form.Label.AutoSize = false;
+    peer.sync();
+    EXPECT_EQ(label->width(), 10);
+
     // Changes of the model show at the next sync; a hidden form hides.
     form.Label.Caption = "changed";
     form.Label.Visible = false;
@@ -220,6 +231,8 @@ TEST_F(QtPeerTest, KeysGoToMenuShortcutsThenThePreviewingFormThenTheControl) {
 }
 
 TEST_F(QtPeerTest, AModalDialogRunsTimersUntilItsButtonClosesIt) {
+    TestForm owner;
+    owner.Show();
     vcl::TForm dialog;
     dialog.BorderStyle = vcl::TFormBorderStyle::bsDialog;
     dialog.SetBounds(20, 20, 271, 271);
@@ -243,9 +256,15 @@ TEST_F(QtPeerTest, AModalDialogRunsTimersUntilItsButtonClosesIt) {
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(once, nullptr);
     EXPECT_FALSE(peer.windowOf(&dialog)->isVisible());
+    // The window shown before the dialog is the active one again.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QApplication::activeWindow() == peer.windowOf(&owner); }, 2000));
 
     // Esc presses the cancel button; the close box gives the cancel result.
-    timer.OnTimer = [&](vcl::TObject*) { QTest::keyClick(peer.windowOf(&dialog), Qt::Key_Escape); };
+    timer.OnTimer = [&](vcl::TObject*) {
+        QWidget* window = peer.windowOf(&dialog);  // the key goes where Qt delivers it
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+    };
     EXPECT_EQ(dialog.ShowModal(), vcl::mrCancel);
     timer.OnTimer = [&](vcl::TObject*) { peer.windowOf(&dialog)->close(); };
     EXPECT_EQ(dialog.ShowModal(), vcl::mrCancel);
