@@ -361,13 +361,15 @@ void QtPeer::formHidden(vcl::TForm& form) {
     if (found == windows_.end()) return;
     const bool wasSyncing = syncing_;
     syncing_ = true;
+    const bool wasActive = found->second->isActiveWindow();
     found->second->hide();
     syncing_ = wasSyncing;
-    // As on Windows, the form shown last before it becomes the active one
-    // again (the main window after a dialog), whatever the window manager does.
+    // As on Windows, when the active form hides, the form shown last before
+    // it becomes the active one again (the main window after a dialog),
+    // whatever the window manager does.
     shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), &form),
                       shownOrder_.end());
-    for (auto last = shownOrder_.rbegin(); last != shownOrder_.rend(); ++last)
+    for (auto last = shownOrder_.rbegin(); wasActive && last != shownOrder_.rend(); ++last)
         if ((*last)->Visible) {
             if (QWidget* window = windowOf(*last)) window->activateWindow();
             break;
@@ -881,13 +883,13 @@ bool QtPeer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool QtPeer::keyEvent(QWidget* receiver, QEvent* event) {
-    // Qt hands a key to the focused widget of a window (the window itself
-    // when none has focus) and then to its parents; the form sees it once,
-    // at the first of them.
+    // Qt hands a key to the focused widget (the active window itself when
+    // nothing in it has focus) and then to its parents; the form sees it
+    // once, at the first of them.
     auto* window = dynamic_cast<FormWindow*>(receiver->window());
     if (!window) return false;
-    QWidget* focus = window->focusWidget();
-    if (receiver != (focus ? focus : window)) return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (receiver != (focus && focus->window() == window ? focus : window)) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const vcl::Word code = virtualKey(key->key());
     if (code == 0 || syncing_) return false;

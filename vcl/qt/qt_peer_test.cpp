@@ -262,8 +262,9 @@ TEST_F(QtPeerTest, AModalDialogRunsTimersUntilItsButtonClosesIt) {
 
     // Esc presses the cancel button; the close box gives the cancel result.
     timer.OnTimer = [&](vcl::TObject*) {
-        QWidget* window = peer.windowOf(&dialog);  // the key goes where Qt delivers it
-        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
+        QWidget* focus = QApplication::focusWidget();  // where Qt delivers a key
+        QWidget* window = peer.windowOf(&dialog);
+        QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_Escape);
     };
     EXPECT_EQ(dialog.ShowModal(), vcl::mrCancel);
     timer.OnTimer = [&](vcl::TObject*) { peer.windowOf(&dialog)->close(); };
