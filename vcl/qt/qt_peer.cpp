@@ -194,6 +194,7 @@ class HeaderWidget : public QHeaderView {
         setMinimumSectionSize(0);
         setHighlightSections(false);
         setSectionsClickable(true);
+        setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // as the VCL's sections
     }
     QStandardItemModel* sections;
 };
