@@ -418,10 +418,7 @@ void QtPeer::makeTree(vcl::TWinControl& parent, QWidget* parentWidget) {
 }
 
 QWidget* QtPeer::makeWidget(vcl::TControl& control, QWidget* parent) {
-    if (auto* sheet = dynamic_cast<vcl::TTabSheet*>(&control)) {
-        (void)sheet;
-        return new QWidget(parent);
-    }
+    if (dynamic_cast<vcl::TTabSheet*>(&control)) return new QWidget(parent);
     if (auto* pages = dynamic_cast<vcl::TPageControl*>(&control)) {
         auto* widget = new PageWidget(parent);
         connect(widget->tabs, &QTabBar::tabBarClicked, this,

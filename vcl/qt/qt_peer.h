@@ -67,9 +67,7 @@ class QtPeer : public QObject, public vcl::Peer {
     friend class FormWindow;
     struct Mirror {
         QPointer<QWidget> widget;
-        const vcl::Bitmap* shownPicture = nullptr;  // the model's picture last shown
-        vcl::Bitmap picture;                        // a copy of it, to see changes
-        std::uint64_t revision = ~0ull;
+        vcl::Bitmap picture;    // a copy of it, to see changes
         bool tracking = false;  // a header section is being dragged
         int trackedSection = -1;
     };
