@@ -98,11 +98,11 @@ QFont fontFor(const vcl::TFont& font) {
     return qfont;
 }
 
+}  // namespace
+
 // The top-level window of a form: the menu bar at the top, the client area
 // below it. Its size is the client size and the menu bar; the model's outer
 // size adds the fixed frame.
-}  // namespace
-
 class FormWindow : public QWidget {
   public:
     FormWindow(QtPeer& peer, vcl::TForm& form) : peer_(peer), form_(form) {
@@ -112,7 +112,6 @@ class FormWindow : public QWidget {
 
     QMenuBar* menuBar = nullptr;
     QWidget* client = nullptr;
-    std::map<QAction*, vcl::TMenuItem*> actions;
     std::map<vcl::TMenuItem*, QAction*> items;
     bool closingFromModel = false;
 
@@ -339,7 +338,6 @@ void QtPeer::formShown(vcl::TForm& form) {
                                 [this, item] { user([item] { item->UserClick(); }); });
                     }
                     menu->addAction(action);
-                    window->actions[action] = item;
                     window->items[item] = action;
                 }
             };

@@ -95,6 +95,11 @@ TEST_F(QtPeerTest, AShownFormHasAWidgetForEveryControlShowingItsState) {
     QWidget* window = peer.windowOf(&form);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
+    // Once the window system has placed it, the form is where the model put it.
+    QTest::qWait(100);
+    EXPECT_EQ(form.Left(), 100);
+    EXPECT_EQ(form.Top(), 50);
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(100, 50));
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("抽選 dorv"));
     // The client area 510 x 292 under a menu bar of 20.
     EXPECT_EQ(window->size(), QSize(510, 312));
