@@ -107,11 +107,14 @@ bool measureScale(int scale, int runs) {
     const std::string root = dir.path();
     for (const char* folder : {"plain", "dorv", "tarvik", "kivur"})
         fs::create_directory(root + "/" + folder);
-    const std::string text = board(scale);
-    const double boardMb = text.size() / (1024.0 * 1024.0);
-    bench::writeBytes(root + "/plain/board.txt", text);
-    bench::writeBytes(root + "/dorv/board.txt", text);
-    bench::writeBytes(root + "/tarvik/board.txt", text);
+    std::size_t boardSize = 0;
+    {
+        const std::string text = board(scale);
+        boardSize = text.size();
+        for (const char* folder : {"plain", "dorv", "tarvik"})
+            bench::writeBytes(root + "/" + folder + "/board.txt", text);
+    }  // freed: a child starts with the resident size of this process
+    const double boardMb = boardSize / (1024.0 * 1024.0);
     // tarvik's template date line and ID codes.
     bench::writeBytes(root + "/tarvik/tarvik.txt", testsupport::allPicksDateLine(0) + "\r\n");
     bench::writeBytes(root + "/tarvik/mepsa.txt", "00 01 02 03 04 05 06 07 08 09 10 11 12 13\r\n");
@@ -168,7 +171,7 @@ bool measureScale(int scale, int runs) {
     const double cp = median(millis[0]);
     const double wc = median(millis[1]);
     std::printf("\nboard x%d: %zu bytes (%.1f MiB); medians of %d interleaved runs\n", scale,
-                text.size(), boardMb, runs);
+                boardSize, boardMb, runs);
     std::printf("%-24s %9s %8s %8s %9s %9s %8s\n", "command", "ms", "x cp", "x wc -l", "ms/MiB",
                 "peak MiB", "x board");
     for (std::size_t c = 0; c < commands.size(); ++c) {

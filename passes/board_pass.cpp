@@ -1,6 +1,7 @@
 #include "passes/board_pass.h"
 
 #include "board/date_followed.h"
+#include "board/date_line_pretest.h"
 #include "board/time_name.h"
 
 BoardPass::BoardPass(bool serialNames, bool overwrite, const char* saveMessage)
@@ -87,5 +88,5 @@ void PreeditPass::flush() {
 }
 
 bool PreeditPass::isDateLine(const std::string& line) {
-    return DateFollowed::mayBeDateLine(line) && DateFollowed(line, parseOnly).dateLine() >= 1;
+    return mayBeDateLineQuick(line) && DateFollowed(line, parseOnly).dateLine() >= 1;
 }

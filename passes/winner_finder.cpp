@@ -1,5 +1,7 @@
 #include "passes/winner_finder.h"
 
+#include "board/date_line_pretest.h"
+
 WinnerFinder::WinnerFinder(bool freeAsStars, bool serialNames, bool overwrite,
                            const char* saveMessage)
     : BoardPass(serialNames, overwrite, saveMessage), BingoCard(freeAsStars) {}
@@ -37,7 +39,7 @@ void WinnerFinder::startResu(std::int32_t position) {
 void WinnerFinder::readBody() {
     std::string line;
     while (nextLongLine(line)) {
-        if (DateFollowed::mayBeDateLine(line)) {
+        if (mayBeDateLineQuick(line)) {
             DateFollowed date(line);
             const std::int32_t position = date.dateLine();
             if (position >= 1) {
