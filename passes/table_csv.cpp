@@ -1,10 +1,5 @@
 #include "passes/table_csv.h"
 
-#include <algorithm>
-#include <string_view>
-#include <utility>
-#include <vector>
-
 #include "board/settings.h"
 
 TableCsv::TableCsv(bool freeAsStars, bool serialNames, bool overwrite)
@@ -18,8 +13,9 @@ bool TableCsv::writeCsvTable(const std::string& whoFile) {
     for (int cell = 0; cell < CELL_COUNT; ++cell)
         SharedSettings.drawCells[cell] = winningCells[cell];
     readBody();
-    if (!save(outputFile)) return false;
-    return saveSorted(outputFile);
+    // The rows stay in memory for the sorted copy: the table is never read back.
+    if (!saveRows()) return false;
+    return saveSortedRows();
 }
 
 void TableCsv::takeDateLine(DateFollowed& date, const std::string&) { tailText = date.csvTail(); }
@@ -37,56 +33,48 @@ void TableCsv::takePick() {
 void TableCsv::flushPost() {
     // Rows before the first date line belong to no resu and are dropped.
     if (datePosition == 0 || winnerCount == 0) return;
+    std::string row;
     std::size_t start = 0;
     for (std::size_t mark = postText.find(ROW_MARK); mark != std::string::npos;
          mark = postText.find(ROW_MARK, start)) {
-        outputText.append(postText, start, mark - start);
-        outputText += FIELD_SEPARATOR;
-        if (allQp) outputText += ALL_QP_TEXT;
-        outputText += tailText;
-        outputText += LINE_END;
+        row.assign(postText, start, mark - start);
+        row += FIELD_SEPARATOR;
+        if (allQp) row += ALL_QP_TEXT;
+        row += tailText;
+        rows.add(row);
         start = mark + 1;
     }
 }
 
+bool TableCsv::saveRows() {
+    // In pieces through outputText, which spillOutput writes ahead.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        outputText += rows[i];
+        outputText += LINE_END;
+        spillOutput();
+    }
+    return save(outputFile);
+}
+
 bool TableCsv::saveSorted(const std::string& tableFile) {
-    std::string().swap(outputText);  // the table is on disk now
     platform::LineReader in;
     if (!in.open(tableFile)) {
         errorText = std::string("e8: ifstream in( ") + tableFile + CLOSE_TEXT;
         return false;
     }
-    // Every line in one text and sorted as spans of it: no row is copied
-    // before the copy is built.
-    using Span = std::pair<std::size_t, std::size_t>;  // offset, length
-    std::string lines;
-    std::vector<Span> spans;
+    rows = TableRows();
     std::string row;
-    while (in.next(row)) {
-        spans.emplace_back(lines.size(), row.size());
-        lines += row;
-    }
+    while (in.next(row)) rows.add(row);
     in.close();
-    // string_view compares its bytes as unsigned values, as the order needs.
-    const std::string_view all(lines);
-    std::sort(spans.begin(), spans.end(), [all](const Span& a, const Span& b) {
-        return all.substr(a.first, a.second) > all.substr(b.first, b.second);
-    });
+    return saveSortedRows();
+}
 
-    std::string sorted;
-    sorted.reserve(lines.size() + spans.size());
-    for (const Span& span : spans) {
-        sorted += all.substr(span.first, span.second);
-        sorted += LINE_END;
-    }
-    std::vector<Span>().swap(spans);
-    std::string().swap(lines);
-
+bool TableCsv::saveSortedRows() {
+    rows.sortDescending();
     // The copy is named and saved like the table, so a copy that cannot be
     // written fails with the table's own message, naming the copy.
     nameOutput(".csv");
-    outputText = std::move(sorted);
-    if (!save(outputFile)) return false;
+    if (!saveRows()) return false;
     if (!overwrite) SharedSettings.resultFile = outputFile;
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "passes/table_rows.h"
 #include "passes/winner_finder.h"
 
 class TableCsv : public WinnerFinder {
@@ -25,7 +26,14 @@ class TableCsv : public WinnerFinder {
 
     std::string tailText;  // the date-line columns of the resu's rows
     // postText holds the pending rows: "Lines" field, ",", card text, ROW_MARK.
+    TableRows rows;  // the complete rows, in board order until sorted
 
     static constexpr const char* FIELD_SEPARATOR = ",";
     static constexpr char ROW_MARK = '`';  // no card text holds it
+
+  private:
+    // Sorts `rows` and saves them as the sorted copy under a new name.
+    bool saveSortedRows();
+    // Saves every row, each with its line end, as outputFile.
+    bool saveRows();
 };

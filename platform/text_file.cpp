@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -112,38 +113,58 @@ TextWriter::~TextWriter() { close(); }
 bool TextWriter::open(const std::string& path) {
     close();
     failed_ = false;
+    used_ = 0;
     if (isFolder(path)) return false;
     file_ = std::fopen(path.c_str(), "wb");
-    return file_ != nullptr;
+    if (file_ == nullptr) return false;
+    std::setvbuf(file_, nullptr, _IONBF, 0);  // our own buffer is the only one
+    if (!buffer_) buffer_ = std::make_unique<char[]>(BUFFER_SIZE);
+    return true;
+}
+
+void TextWriter::flushBuffer() {
+    if (used_ > 0 && std::fwrite(buffer_.get(), 1, used_, file_) != used_) failed_ = true;
+    used_ = 0;
+}
+
+void TextWriter::append(const char* data, std::size_t size) {
+    while (size > 0) {
+        if (used_ == BUFFER_SIZE) flushBuffer();
+        const std::size_t n = std::min(size, BUFFER_SIZE - used_);
+        std::memcpy(buffer_.get() + used_, data, n);
+        used_ += n;
+        data += n;
+        size -= n;
+    }
 }
 
 void TextWriter::write(const std::string& text) {
     if (file_ == nullptr || failed_) return;
-    // Converted in chunks so that a text of many short lines costs few calls.
-    constexpr std::size_t CHUNK = 1 << 16;
-    char chunk[CHUNK + 2];
-    std::size_t used = 0;
-    for (char c : text) {
-        if (c == '\n') chunk[used++] = '\r';
-        chunk[used++] = c;
-        if (used >= CHUNK) {
-            if (std::fwrite(chunk, 1, used, file_) != used) failed_ = true;
-            used = 0;
-        }
+    // Whole runs between line ends are copied at once; each "\n" becomes CR LF.
+    const char* begin = text.data();
+    const char* const end = begin + text.size();
+    while (begin != end) {
+        const void* found = std::memchr(begin, '\n', end - begin);
+        const char* const stop = found != nullptr ? static_cast<const char*>(found) : end;
+        append(begin, stop - begin);
+        if (stop == end) break;
+        append("\r\n", 2);
+        begin = stop + 1;
     }
-    if (used > 0 && std::fwrite(chunk, 1, used, file_) != used) failed_ = true;
 }
 
 void TextWriter::writeLine(const std::string& line) {
     write(line);
-    write("\n");
+    if (file_ != nullptr && !failed_) append("\r\n", 2);
 }
 
 bool TextWriter::close() {
     if (file_ == nullptr) return false;
+    if (!failed_) flushBuffer();
     if (std::fflush(file_) != 0) failed_ = true;
     if (std::fclose(file_) != 0) failed_ = true;
     file_ = nullptr;
+    used_ = 0;
     return !failed_;
 }
 

@@ -3,6 +3,7 @@
 // Every file of the system is read and written through these two classes.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -66,8 +67,16 @@ class TextWriter {
     bool close();  // flushes; true when every write reached the file
 
   private:
+    // Text goes out through one large buffer of our own: a board of short
+    // lines then costs a few system calls, not two library calls a line.
+    static constexpr std::size_t BUFFER_SIZE = 1 << 18;
+    void append(const char* data, std::size_t size);
+    void flushBuffer();
+
     std::FILE* file_ = nullptr;
     bool failed_ = false;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
 };
 
 // Writes a file that replaces another in one step: the text goes to a file

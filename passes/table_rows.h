@@ -1,0 +1,35 @@
+#pragma once
+// The rows of a CSV winner table held for writing and sorting: kept in blocks
+// that never move, so a large table is neither copied while it grows nor held
+// twice, and sorted as views.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class TableRows {
+  public:
+    // Adds a row (without its line end) after the others.
+    void add(std::string_view row);
+    // Puts the rows in descending byte order, bytes read as unsigned values.
+    void sortDescending();
+    std::size_t size() const { return rows_.size(); }
+    std::string_view operator[](std::size_t index) const {
+        return {rows_[index].data, rows_[index].size};
+    }
+
+  private:
+    static constexpr std::size_t BLOCK_SIZE = 1 << 20;
+    struct Row {
+        std::uint64_t head;  // the first 8 bytes, big-endian, zero-padded
+        const char* data;
+        std::size_t size;
+    };
+
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::size_t blockFree_ = 0;  // bytes left in the last block
+    char* blockEnd_ = nullptr;   // first free byte of the last block
+    std::vector<Row> rows_;
+};
