@@ -64,30 +64,30 @@ std::vector<Pass> passes() {
 #ifdef HAVE_EXCLUDE_TEXT
     list.push_back(
         {"ExcludeText::excludePosts",
-         runOf<ExcludeText>([] { return new ExcludeText("exclude.txt", true, false, false); },
+         runOf<ExcludeText>([] { return new ExcludeText("exclude.txt", {.keepDrawLine = true}); },
                             [](ExcludeText& p) { return p.excludePosts(BOARD_FILE); })});
 #endif
 #ifdef HAVE_DRAFO
     list.push_back({"Drafo::normalizeNotation",
-                    runOf<Drafo>([] { return new Drafo("drafo.csv", true, false, false); },
+                    runOf<Drafo>([] { return new Drafo({.keepDrawLine = true}); },
                                  [](Drafo& p) { return p.normalizeNotation(BOARD_FILE); })});
 #endif
 #ifdef HAVE_TRIPLET
     list.push_back({"Triplet::convertMatrices",
-                    runOf<Triplet>([] { return new Triplet(true, false, false); },
+                    runOf<Triplet>([] { return new Triplet({.keepDrawLine = true}); },
                                    [](Triplet& p) { return p.convertMatrices(BOARD_FILE); })});
     list.push_back({"Triplet::detectMatrices", [](std::string&, std::string& errorText) {
-                        Triplet pass(true, false, false);
+                        Triplet pass({.keepDrawLine = true});
                         pass.detectMatrices(BOARD_FILE);  // true only when it finds a matrix
                         errorText = pass.errorText;
                         return true;
                     }});
 #endif
     list.push_back({"DorvMask::findWinners",
-                    runOf<DorvMask>([] { return new DorvMask(2, false, false, false, false); },
+                    runOf<DorvMask>([] { return new DorvMask(2, PassOptions{}); },
                                     [](DorvMask& p) { return p.findWinners(BOARD_FILE); })});
     list.push_back({"TableCsv::writeCsvTable",
-                    runOf<TableCsv>([] { return new TableCsv(false, false, false); },
+                    runOf<TableCsv>([] { return new TableCsv(PassOptions{}); },
                                     [](TableCsv& p) { return p.writeCsvTable(BOARD_FILE); })});
     return list;
 }

@@ -1,18 +1,28 @@
 #include "board/temporary_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <vector>
 
+#include "platform/files.h"
 #include "platform/testsupport/temp_dir.h"
 
 namespace {
 
+using platform::fileExists;
 using testsupport::crlf;
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
 class TemporaryFilesTest : public testsupport::TempDirTest {};
+
+void writeLines(const std::string& name, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    writeBytes(name, crlf(text));
+}
 
 TEST_F(TemporaryFilesTest, ListsOutputsInPatternOrder) {
     for (const char* name : {"who.txt", "error.txt", "who12-34.txt", "who8765-5-7.txt",
@@ -71,6 +81,55 @@ TEST_F(TemporaryFilesTest, NameWithLineBreakIsLeftOut) {
     writeBytes("who1.txt", "x");
     EXPECT_TRUE(listTemporaryFiles());
     EXPECT_EQ(readBytes("remove_e.txt"), "who1.txt\r\n");
+}
+
+TEST_F(TemporaryFilesTest, MissingListDeletesNothing) {
+    writeBytes("who1.csv", "x");
+    EXPECT_FALSE(removeListedFiles({KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT}));
+    EXPECT_TRUE(fileExists("who1.csv"));
+}
+
+TEST_F(TemporaryFilesTest, DeletesListedFilesButTheKeptNames) {
+    for (const char* name : {"who.txt", "tabulate.txt", "Who.txt", "who1.csv", "error.txt"})
+        writeBytes(name, "x");
+    writeLines("remove_e.txt",
+               {"who.txt", "Who.txt", "tabulate.txt", "who1.csv", "", "gone.txt", "error.txt"});
+    EXPECT_TRUE(removeListedFiles({KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT}));
+    EXPECT_TRUE(fileExists("who.txt"));
+    EXPECT_TRUE(fileExists("tabulate.txt"));
+    EXPECT_FALSE(fileExists("Who.txt"));  // only the exact names are kept
+    EXPECT_FALSE(fileExists("who1.csv"));
+    EXPECT_FALSE(fileExists("error.txt"));
+    EXPECT_TRUE(fileExists("remove_e.txt"));
+}
+
+TEST_F(TemporaryFilesTest, KeepsTheNamesItIsGiven) {
+    writeBytes("who.txt", "x");
+    writeBytes("whoboard.txt", "x");
+    writeLines("remove_e.txt", {"whoboard.txt", "who.txt"});
+    EXPECT_TRUE(removeListedFiles({"whoboard.txt"}));
+    EXPECT_TRUE(fileExists("whoboard.txt"));
+    EXPECT_FALSE(fileExists("who.txt"));
+}
+
+TEST_F(TemporaryFilesTest, TakesOnlyBareNamesAndNeverAFolder) {
+    ASSERT_EQ(mkdir("sub", 0755), 0);
+    ASSERT_EQ(mkdir("whodir.txt", 0755), 0);
+    writeBytes("sub/who1.txt", "x");
+    writeBytes("who1.txt", "x");
+    writeLines("remove_e.txt", {"sub/who1.txt", "sub\\who1.txt", "../who1.txt", "whodir.txt"});
+    EXPECT_TRUE(removeListedFiles({KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT}));
+    EXPECT_TRUE(fileExists("sub/who1.txt"));
+    EXPECT_TRUE(fileExists("who1.txt"));
+    EXPECT_TRUE(platform::isFolder("whodir.txt"));
+}
+
+TEST_F(TemporaryFilesTest, AnOverlongLineEndsTheList) {
+    for (const char* name : {"who1.txt", "who2.txt"}) writeBytes(name, "x");
+    writeLines("remove_e.txt", {"who1.txt", std::string(300, 'w'), "who2.txt"});
+    EXPECT_TRUE(removeListedFiles({KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT}));
+    EXPECT_FALSE(fileExists("who1.txt"));
+    EXPECT_TRUE(fileExists("who2.txt"));
 }
 
 }  // namespace

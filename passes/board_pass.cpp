@@ -4,8 +4,8 @@
 #include "board/date_line_pretest.h"
 #include "board/time_name.h"
 
-BoardPass::BoardPass(bool serialNames, bool overwrite, const char* saveMessage)
-    : serialNames(serialNames), overwrite(overwrite), saveMessage(saveMessage) {}
+BoardPass::BoardPass(const PassOptions& options, const char* saveMessage)
+    : serialNames(options.serialNames), overwrite(options.overwrite), saveMessage(saveMessage) {}
 
 bool BoardPass::openInput(const std::string& whoFile, const char* openMessage) {
     if (input.open(whoFile)) return true;
@@ -59,9 +59,8 @@ bool BoardPass::save(const std::string& outputFile) {
     return false;
 }
 
-PreeditPass::PreeditPass(bool keepDrawLine, bool serialNames, bool overwrite,
-                         const char* saveMessage)
-    : BoardPass(serialNames, overwrite, saveMessage), keepDrawLine(keepDrawLine) {}
+PreeditPass::PreeditPass(const PassOptions& options, const char* saveMessage)
+    : BoardPass(options, saveMessage), keepDrawLine(options.keepDrawLine) {}
 
 void PreeditPass::copyDrawLine(const std::string& line) {
     if (!keepDrawLine) return;

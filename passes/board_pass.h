@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "passes/pass_options.h"
 #include "platform/text_file.h"
 
 class BoardPass {
@@ -27,7 +28,7 @@ class BoardPass {
 
   protected:
     // saveMessage opens the message of a failed save, e.g. "e23: ofstream saveFile( ".
-    BoardPass(bool serialNames, bool overwrite, const char* saveMessage);
+    BoardPass(const PassOptions& options, const char* saveMessage);
 
     // Opens the board text; lines of any length are read. On failure
     // errorText = openMessage + whoFile + CLOSE_TEXT.
@@ -62,7 +63,7 @@ class BoardPass {
 // the body lines the pass kept for it.
 class PreeditPass : public BoardPass {
   protected:
-    PreeditPass(bool keepDrawLine, bool serialNames, bool overwrite, const char* saveMessage);
+    PreeditPass(const PassOptions& options, const char* saveMessage);
 
     // Line 1 goes out first, under an empty date line, when keepDrawLine is set.
     void copyDrawLine(const std::string& line);

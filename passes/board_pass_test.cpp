@@ -18,7 +18,8 @@ using testsupport::writeBytes;
 class CopyPass : public PreeditPass {
   public:
     CopyPass(bool keepDrawLine, bool overwrite)
-        : PreeditPass(keepDrawLine, false, overwrite, "e99: ofstream saveFile( ") {}
+        : PreeditPass({.keepDrawLine = keepDrawLine, .overwrite = overwrite},
+                      "e99: ofstream saveFile( ") {}
 
     bool run(const std::string& whoFile) {
         if (!openInput(whoFile, "e98: ifstream in( ")) return false;

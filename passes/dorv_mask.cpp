@@ -2,10 +2,9 @@
 
 #include "board/settings.h"
 
-DorvMask::DorvMask(std::int32_t requiredLines, bool freeAsStars, bool keepDateLines,
-                   bool serialNames, bool overwrite)
-    : WinnerFinder(freeAsStars, serialNames, overwrite, "e3: ofstream saveFile( "),
-      keepDateLines(keepDateLines),
+DorvMask::DorvMask(std::int32_t requiredLines, const PassOptions& options)
+    : WinnerFinder(options, "e3: ofstream saveFile( "),
+      keepDateLines(options.keepDateLines),
       requiredLines(1 <= requiredLines && requiredLines <= 8 ? requiredLines : 2) {}
 
 bool DorvMask::findWinners(const std::string& whoFile) {

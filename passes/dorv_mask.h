@@ -12,8 +12,7 @@
 class DorvMask : public WinnerFinder {
   public:
     // A count mode outside 1 to 8 counts as 2.
-    DorvMask(std::int32_t requiredLines, bool freeAsStars, bool keepDateLines, bool serialNames,
-             bool overwrite);
+    DorvMask(std::int32_t requiredLines, const PassOptions& options);
 
     // Writes the report of whoFile; outputFile names it. False with the
     // message in errorText.

@@ -109,9 +109,7 @@ void writeDefaultDrafo() {
     platform::writeTextFile(Drafo::DRAFO_TEXT, DEFAULT_PAIRS);
 }
 
-Drafo::Drafo(const std::string& drafoFile, bool keepDrawLine, bool serialNames, bool overwrite)
-    : PreeditPass(keepDrawLine, serialNames, overwrite, "e17: ofstream saveFile( "),
-      drafoFile(drafoFile) {
+Drafo::Drafo(const PassOptions& options) : PreeditPass(options, "e17: ofstream saveFile( ") {
     writeDefaultDrafo();
 }
 

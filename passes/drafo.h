@@ -19,7 +19,7 @@ void writeDefaultDrafo();
 class Drafo : public PreeditPass {
   public:
     // Makes sure "drafo.csv" exists; the pairs are read by normalizeNotation.
-    Drafo(const std::string& drafoFile, bool keepDrawLine, bool serialNames, bool overwrite);
+    explicit Drafo(const PassOptions& options);
 
     // The pass. True: outputFile names the file written. False: errorText
     // holds the message. A table that cannot be read leaves e18 in errorText;
@@ -48,7 +48,6 @@ class Drafo : public PreeditPass {
 
     std::vector<std::string> fromTexts;
     std::vector<std::string> toTexts;  // entry i replaces fromTexts entry i
-    std::string drafoFile;             // kept for the caller; the table is always "drafo.csv"
 
   private:
     // The bytes and (hashed) byte pairs a text holds: a pair whose from text

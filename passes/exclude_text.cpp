@@ -17,10 +17,8 @@ void writeDefaultExclude() {
     platform::writeTextFile(ExcludeText::EXCLUDE_TEXT, DEFAULT_WORDS);
 }
 
-ExcludeText::ExcludeText(const std::string& excludeFile, bool keepDrawLine, bool serialNames,
-                         bool overwrite)
-    : PreeditPass(keepDrawLine, serialNames, overwrite, "e23: ofstream saveFile( "),
-      excludeFile(excludeFile) {
+ExcludeText::ExcludeText(const std::string& excludeFile, const PassOptions& options)
+    : PreeditPass(options, "e23: ofstream saveFile( "), excludeFile(excludeFile) {
     currentDateLine = EMPTY_TEXT;
     writeDefaultExclude();
 }

@@ -2,8 +2,7 @@
 
 #include "board/settings.h"
 
-TableCsv::TableCsv(bool freeAsStars, bool serialNames, bool overwrite)
-    : WinnerFinder(freeAsStars, serialNames, overwrite, "e7: ") {}
+TableCsv::TableCsv(const PassOptions& options) : WinnerFinder(options, "e7: ") {}
 
 bool TableCsv::writeCsvTable(const std::string& whoFile) {
     static constexpr DrawMessages messages = {"e9: ifstream in( ",

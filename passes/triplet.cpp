@@ -35,8 +35,7 @@ bool holdsAt(const std::string& text, std::size_t position, char c) {
 
 }  // namespace
 
-Triplet::Triplet(bool keepDrawLine, bool serialNames, bool overwrite)
-    : PreeditPass(keepDrawLine, serialNames, overwrite, "e34: ofstream saveFile( ") {}
+Triplet::Triplet(const PassOptions& options) : PreeditPass(options, "e34: ofstream saveFile( ") {}
 
 int Triplet::checkDrawLine(const std::string& text) const {
     if (!holdsAtLeast(text, ' ', 5)) return 4;

@@ -10,7 +10,7 @@
 
 class Triplet : public PreeditPass {
   public:
-    Triplet(bool keepDrawLine, bool serialNames, bool overwrite);
+    explicit Triplet(const PassOptions& options);
 
     // The pass. True: outputFile names the file written. False: errorText
     // holds the message and nothing was written.

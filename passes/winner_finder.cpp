@@ -2,9 +2,8 @@
 
 #include "board/date_line_pretest.h"
 
-WinnerFinder::WinnerFinder(bool freeAsStars, bool serialNames, bool overwrite,
-                           const char* saveMessage)
-    : BoardPass(serialNames, overwrite, saveMessage), BingoCard(freeAsStars) {}
+WinnerFinder::WinnerFinder(const PassOptions& options, const char* saveMessage)
+    : BoardPass(options, saveMessage), BingoCard(options.freeAsStars) {}
 
 bool WinnerFinder::readDraw(const std::string& whoFile, const DrawMessages& messages,
                             const std::string& extension) {

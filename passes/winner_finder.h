@@ -27,7 +27,7 @@ class WinnerFinder : public BoardPass, public BingoCard {
         const char* tooShort;
     };
 
-    WinnerFinder(bool freeAsStars, bool serialNames, bool overwrite, const char* saveMessage);
+    WinnerFinder(const PassOptions& options, const char* saveMessage);
 
     // Opens whoFile, takes the draw from line 1 (which must be longer than
     // STANDARD_LINE_LENGTH) into winningCells and names the output.

@@ -9,7 +9,6 @@
 #include "platform/text_file.h"
 #include "runs/count_runs.h"
 #include "runs/edit_count.h"
-#include "runs/listed_files.h"
 #include "runs/option_words.h"
 #include "runs/version_file.h"
 #include "runs/who_file_edit.h"
@@ -41,7 +40,8 @@ bool BatchDriver::runCommandLine(const std::string& commandLine) {
         return fail();
     }
     if (!applyWords(commandLine)) return false;
-    if (removeTemporary) removeTemporaryFiles();
+    // The board text about to be read is kept even when its name matches.
+    if (removeTemporary) removeTemporaryFiles(settings.whoFile);
     if (!editBoardText()) return false;
     if (!checkBoardText()) return false;
     if (!writeCsvTable()) return false;
@@ -93,19 +93,10 @@ bool BatchDriver::applyWords(const std::string& commandLine) {
     return true;
 }
 
-void BatchDriver::removeTemporaryFiles() {
-    // Only a list written in this run is trusted, and the board text about to
-    // be read is kept even when its name matches a temporary-file pattern.
-    if (!listTemporaryFiles()) return;
-    static_cast<void>(removeListedFiles({KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT}, settings.whoFile));
-}
-
 bool BatchDriver::editBoardText() {
     if (settings.autoEditWho) {
         WhoFileEdit edit(settings.whoFile);
-        const bool edited =
-            edit.editWhoFile(DRAFO_FILE, settings.excludeFile, settings.keepDrawLine,
-                             settings.serialNames, settings.overwrite);
+        const bool edited = edit.editWhoFile(settings.excludeFile, passOptions(settings));
         settings.whoFile = edit.whoFile;
         errorText = edit.errorText;
         return edited || fail();
@@ -139,7 +130,7 @@ bool BatchDriver::checkBoardText() {
 }
 
 bool BatchDriver::writeCsvTable() {
-    TableCsv table(settings.freeAsStars, settings.serialNames, settings.overwrite);
+    TableCsv table(passOptions(settings));
     if (!table.writeCsvTable(settings.whoFile)) {
         errorText = table.errorText;
         return fail();

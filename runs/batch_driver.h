@@ -38,7 +38,6 @@ class BatchDriver {
     bool readSettings();
     // False at "-V" or "-VC", after the version file was written.
     bool applyWords(const std::string& commandLine);
-    void removeTemporaryFiles();
     bool editBoardText();
     bool checkBoardText();
     bool writeCsvTable();

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "passes/pass_options.h"
+
 class WhoFileEdit {
   public:
     // `whoFile` is the board text to edit.
@@ -14,8 +16,7 @@ class WhoFileEdit {
     // then names the last pass's output. False, with errorText, when a pass
     // failed or "to.txt" or "who.txt" could not be written: "who.txt" then
     // holds what it held before (or what an overwriting pass put there).
-    bool editWhoFile(const std::string& drafoFile, const std::string& excludeFile,
-                     bool keepDrawLine, bool serialNames, bool overwrite);
+    bool editWhoFile(const std::string& excludeFile, const PassOptions& options);
 
     // "who.txt" into "to.txt". False with e25 when "who.txt" cannot be opened
     // or "to.txt" cannot be written (then writeFailed is set too).

@@ -10,7 +10,6 @@
 #include "platform/files.h"
 #include "platform/text_file.h"
 #include "randomboard/consecutive.h"
-#include "runs/listed_files.h"
 #include "tools/tarvik/tarvik_consecutive.h"
 
 namespace tarvik {
@@ -92,9 +91,7 @@ void printUsage(bool withComments) {
 bool listTemporaryFiles() { return ::listTemporaryFiles(TEMPORARY_PATTERNS); }
 
 void removeTemporaryFiles(const std::string& inputName) {
-    // An old list would name files of another time.
-    if (!listTemporaryFiles()) return;
-    removeListedFiles({KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT}, inputName);
+    ::removeTemporaryFiles(TEMPORARY_PATTERNS, inputName);
 }
 
 bool endsMatrix(const std::string& line) {
