@@ -1,5 +1,7 @@
 #include "passes/triplet.h"
 
+#include <string_view>
+
 namespace {
 
 constexpr const char* FIRST_ROW_STARTS[5] = {"01", "02", "03", "04", "05"};
@@ -12,7 +14,7 @@ constexpr std::size_t SHORTEST_DRAW = 23;
 
 bool isDigit(char c) { return '0' <= c && c <= '9'; }
 
-bool startsNone(const std::string& number, const char* const (&starts)[5]) {
+bool startsNone(std::string_view number, const char* const (&starts)[5]) {
     for (const char* start : starts)
         if (number == start) return false;
     return true;
@@ -75,6 +77,20 @@ Triplet::Row Triplet::readRow(const std::string& line) {
     while (first < line.size() && !isDigit(line[first])) ++first;
     const std::size_t n = line.size() - first;
     if (n < SHORTEST_ROW) return Row::none;  // remarks and empty lines between rows
+    ++rowCount;
+    // The first number alone says whether the line is the row expected; most
+    // lines are not, and only a row is taken apart.
+    std::size_t end = first;
+    while (end < line.size() && isDigit(line[end])) ++end;
+    const std::string_view number(line.data() + first, end - first);
+    const int row = rowCount % 3;
+    const bool notRow = startsNone(number, row == 1   ? FIRST_ROW_STARTS
+                                           : row == 2 ? SECOND_ROW_STARTS
+                                                      : THIRD_ROW_STARTS);
+    if (notRow) {
+        restartRows();
+        return Row::none;
+    }
     rowText.assign(line, first, std::string::npos);
     if (n <= LONGEST_SINGLE) {
         // One card's row: doubled so that it reads like two equal cards.
@@ -82,14 +98,7 @@ Triplet::Row Triplet::readRow(const std::string& line) {
         rowText.append(line, first, std::string::npos);
         singleCard = true;
     }
-    ++rowCount;
     splitDigitRuns(rowText);
-    const int row = rowCount % 3;
-    const bool notRow = row == 1 ? notFirstRow() : row == 2 ? notSecondRow() : notThirdRow();
-    if (notRow) {
-        restartRows();
-        return Row::none;
-    }
     const int index = row == 0 ? 2 : row - 1;
     for (int k = 0; k < 6; ++k) rowNumbers[index][k] = lineNumbers[k];
     return row == 0 ? Row::complete : Row::partial;
