@@ -21,7 +21,7 @@ bool LineReader::open(const std::string& path, LineLimit limit, std::size_t size
     limit_ = size < 2 ? LineLimit::none : limit;  // a buffer must hold one byte
     size_ = size;
     failed_ = false;
-    buffer_.clear();
+    end_ = 0;
     start_ = 0;
     if (isFolder(path)) return false;
     file_ = std::fopen(path.c_str(), "rb");
@@ -36,13 +36,19 @@ void LineReader::close() {
 bool LineReader::fill() {
     constexpr std::size_t CHUNK = 1 << 16;
     if (start_ > 0) {
-        buffer_.erase(0, start_);
+        std::memmove(buffer_.get(), buffer_.get() + start_, end_ - start_);
+        end_ -= start_;
         start_ = 0;
     }
-    const std::size_t old = buffer_.size();
-    buffer_.resize(old + CHUNK);
-    const std::size_t got = std::fread(&buffer_[old], 1, CHUNK, file_);
-    buffer_.resize(old + got);
+    if (capacity_ - end_ < CHUNK) {
+        const std::size_t capacity = std::max(2 * capacity_, end_ + CHUNK);
+        std::unique_ptr<char[]> grown(new char[capacity]);
+        if (end_ > 0) std::memcpy(grown.get(), buffer_.get(), end_);
+        buffer_ = std::move(grown);
+        capacity_ = capacity;
+    }
+    const std::size_t got = std::fread(buffer_.get() + end_, 1, CHUNK, file_);
+    end_ += got;
     return got > 0;
 }
 
@@ -52,8 +58,8 @@ bool LineReader::next(std::string& line) {
     const std::size_t keep = size_ > 0 ? size_ - 1 : 0;  // bytes a line buffer holds
     std::size_t scanned = 0;                             // bytes after start_ known to hold no "\n"
     for (;;) {
-        const char* begin = buffer_.data() + start_;
-        const std::size_t available = buffer_.size() - start_;
+        const char* begin = buffer_.get() + start_;
+        const std::size_t available = end_ - start_;
         const void* found =
             available > scanned ? std::memchr(begin + scanned, '\n', available - scanned) : nullptr;
         if (found != nullptr) {
@@ -85,7 +91,7 @@ bool LineReader::next(std::string& line) {
             return false;
         }
         if (!fill()) {
-            const std::size_t rest = buffer_.size() - start_;
+            const std::size_t rest = end_ - start_;
             if (std::ferror(file_) != 0 || rest == 0) {
                 failed_ = true;
                 return false;
@@ -97,12 +103,12 @@ bool LineReader::next(std::string& line) {
                 return false;
             }
             if (limit_ == LineLimit::split && rest > keep) {
-                line.assign(buffer_.data() + start_, keep);
+                line.assign(buffer_.get() + start_, keep);
                 start_ += keep;
                 return true;
             }
-            line.assign(buffer_.data() + start_, rest);
-            start_ = buffer_.size();
+            line.assign(buffer_.get() + start_, rest);
+            start_ = end_;
             return true;
         }
     }

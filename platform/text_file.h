@@ -44,7 +44,11 @@ class LineReader {
     LineLimit limit_ = LineLimit::none;
     std::size_t size_ = 0;
     bool failed_ = false;
-    std::string buffer_;
+    // Bytes read ahead, never cleared before use: a small file costs no
+    // more than its own bytes.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
+    std::size_t end_ = 0;    // bytes held in buffer_
     std::size_t start_ = 0;  // first unread byte of buffer_
 };
 
