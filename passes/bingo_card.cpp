@@ -7,6 +7,7 @@ bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 // Cell texts are a few bytes: a plain loop beats a call to memcmp.
 bool sameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    if (a.size() == 2) return ((a[0] ^ b[0]) | (a[1] ^ b[1])) == 0;  // most numbers
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i] != b[i]) return false;
     return true;
@@ -38,7 +39,7 @@ void BingoCard::takeDraw() {
 std::int32_t BingoCard::hitMask() const {
     std::int32_t mask = 0;
     for (int cell : COMPARED_CELLS)
-        if (sameText(cardCells[cell], winningCells[cell])) mask += cellBits[cell];
+        mask |= sameText(cardCells[cell], winningCells[cell]) ? cellBits[cell] : 0;
     return mask;
 }
 

@@ -24,6 +24,7 @@ class TableRows {
     static constexpr std::size_t BLOCK_SIZE = 1 << 20;
     struct Row {
         std::uint64_t head;  // the first 8 bytes, big-endian, zero-padded
+        std::uint64_t next;  // the 8 bytes after them, the same way
         const char* data;
         std::size_t size;
     };
