@@ -47,7 +47,7 @@ TEST(ManageSettingsTest, EachSourcePublishesItsLines) {
         EXPECT_TRUE(SharedSettings.changed);
         EXPECT_EQ(SharedSettings.whoFile, "board.txt");
         EXPECT_EQ(SharedSettings.csvRows, 5000);
-        EXPECT_EQ(SharedSettings.autoEditWho, fromFile);  // line 12 only from an option line
+        EXPECT_EQ(SharedSettings.autoEditWho, fromFile);      // line 12 only from an option line
         EXPECT_EQ(SharedSettings.csvLeft, fromFile ? 1 : 0);  // lines 14 to 17 only from the file
         EXPECT_EQ(SharedSettings.csvHeight, fromFile ? 2 : 0);
         EXPECT_EQ(SharedSettings.resultFile, "kept.csv");

@@ -12,7 +12,7 @@ constexpr std::size_t PATTERN_SLOTS = 8;
 constexpr std::size_t LIST_BUFFER_SIZE = 256;
 
 void removeListedFilesBut(const std::string& keptFile) {
-    static_cast<void>(removeListedFiles({KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT}, keptFile));
+    static_cast<void>(removeListedFiles({WHO_FILE, TABULATE_FILE}, keptFile));
 }
 
 }  // namespace

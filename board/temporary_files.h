@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-inline constexpr const char* REMOVE_LIST_FILE = "remove_e.txt";
+#include "board/texts.h"
+
 // What "error.txt" holds when the list cannot be written.
-inline constexpr const char* REMOVE_LIST_ERROR = "ofstream remove_e(REMOVE_ERROR_TEXT)";
+inline constexpr const char* REMOVE_LIST_ERROR =
+    userMessage("ofstream remove_e(REMOVE_ERROR_TEXT)");
 
 // dorv's table: "err*.txt", "who*.csv", "who*.txt".
 bool listTemporaryFiles();
@@ -19,10 +21,6 @@ bool listTemporaryFiles();
 // with REMOVE_LIST_ERROR written to "error.txt", when the list cannot be
 // written.
 bool listTemporaryFiles(const std::vector<std::string>& patterns);
-
-// The names that are never deleted, whatever the list holds.
-inline constexpr const char* KEPT_BOARD_TEXT = "who.txt";
-inline constexpr const char* KEPT_TABULATE_TEXT = "tabulate.txt";
 
 // Deletes every file named in "remove_e.txt" except the names in `keptNames`
 // (compared exactly, whole line) and the file that `keptFile` names, however

@@ -85,7 +85,7 @@ TEST_F(TemporaryFilesTest, NameWithLineBreakIsLeftOut) {
 
 TEST_F(TemporaryFilesTest, MissingListDeletesNothing) {
     writeBytes("who1.csv", "x");
-    EXPECT_FALSE(removeListedFiles({KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT}));
+    EXPECT_FALSE(removeListedFiles({WHO_FILE, TABULATE_FILE}));
     EXPECT_TRUE(fileExists("who1.csv"));
 }
 
@@ -94,7 +94,7 @@ TEST_F(TemporaryFilesTest, DeletesListedFilesButTheKeptNames) {
         writeBytes(name, "x");
     writeLines("remove_e.txt",
                {"who.txt", "Who.txt", "tabulate.txt", "who1.csv", "", "gone.txt", "error.txt"});
-    EXPECT_TRUE(removeListedFiles({KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT}));
+    EXPECT_TRUE(removeListedFiles({WHO_FILE, TABULATE_FILE}));
     EXPECT_TRUE(fileExists("who.txt"));
     EXPECT_TRUE(fileExists("tabulate.txt"));
     EXPECT_FALSE(fileExists("Who.txt"));  // only the exact names are kept
@@ -118,7 +118,7 @@ TEST_F(TemporaryFilesTest, TakesOnlyBareNamesAndNeverAFolder) {
     writeBytes("sub/who1.txt", "x");
     writeBytes("who1.txt", "x");
     writeLines("remove_e.txt", {"sub/who1.txt", "sub\\who1.txt", "../who1.txt", "whodir.txt"});
-    EXPECT_TRUE(removeListedFiles({KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT}));
+    EXPECT_TRUE(removeListedFiles({WHO_FILE, TABULATE_FILE}));
     EXPECT_TRUE(fileExists("sub/who1.txt"));
     EXPECT_TRUE(fileExists("who1.txt"));
     EXPECT_TRUE(platform::isFolder("whodir.txt"));
@@ -127,7 +127,7 @@ TEST_F(TemporaryFilesTest, TakesOnlyBareNamesAndNeverAFolder) {
 TEST_F(TemporaryFilesTest, AnOverlongLineEndsTheList) {
     for (const char* name : {"who1.txt", "who2.txt"}) writeBytes(name, "x");
     writeLines("remove_e.txt", {"who1.txt", std::string(300, 'w'), "who2.txt"});
-    EXPECT_TRUE(removeListedFiles({KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT}));
+    EXPECT_TRUE(removeListedFiles({WHO_FILE, TABULATE_FILE}));
     EXPECT_FALSE(fileExists("who1.txt"));
     EXPECT_TRUE(fileExists("who2.txt"));
 }

@@ -21,7 +21,7 @@ bool BoardPass::readFirstLine(std::string& line, const char* lineOneMessage) {
 
 void BoardPass::nameOutput(const std::string& extension) {
     if (overwrite) {
-        outputFile = OVERWRITE_FILE;
+        outputFile = WHO_FILE;
         return;
     }
     TimeName name(extension);

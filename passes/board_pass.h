@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "board/texts.h"
 #include "passes/pass_options.h"
 #include "platform/text_file.h"
 
@@ -21,10 +22,6 @@ class BoardPass {
 
     std::string errorText;   // the message of the failure
     std::string outputFile;  // the name of the file the run writes
-
-    static constexpr const char* CLOSE_TEXT = " )";
-    static constexpr const char* LINE_END = "\n";
-    static constexpr const char* OVERWRITE_FILE = "who.txt";
 
   protected:
     // saveMessage opens the message of a failed save, e.g. "e23: ofstream saveFile( ".

@@ -1,16 +1,17 @@
 #include "passes/dorv_mask.h"
 
 #include "board/settings.h"
+#include "board/texts.h"
 
 DorvMask::DorvMask(std::int32_t requiredLines, const PassOptions& options)
-    : WinnerFinder(options, "e3: ofstream saveFile( "),
+    : WinnerFinder(options, userMessage("e3: ofstream saveFile( ")),
       keepDateLines(options.keepDateLines),
       requiredLines(1 <= requiredLines && requiredLines <= 8 ? requiredLines : 2) {}
 
 bool DorvMask::findWinners(const std::string& whoFile) {
-    static constexpr DrawMessages messages = {"e4: ifstream in( ",
-                                              "e6(Line-1): in.getline(c, TO_BUFFER_SIZE) ",
-                                              "e5(Line-1): strlen(c) <= STANDARD_LINE_LENGTH"};
+    static constexpr DrawMessages messages = {
+        userMessage("e4: ifstream in( "), userMessage("e6(Line-1): in.getline(c, TO_BUFFER_SIZE) "),
+        userMessage("e5(Line-1): strlen(c) <= STANDARD_LINE_LENGTH")};
     if (!readDraw(whoFile, messages, ".txt")) return false;
     readBody();
     return save(outputFile);

@@ -34,7 +34,6 @@ class Drafo : public PreeditPass {
     std::string replacePairs(const std::string& text) const;
 
     static constexpr const char* EMPTY_FIELD = "\\a";
-    static constexpr const char* DRAFO_TEXT = "drafo.csv";
 
     // The ASCII character written for a two-byte character of the map, or 0
     // when the character is not in it. Only lead bytes 0x81 and 0x82 occur.

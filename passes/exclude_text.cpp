@@ -1,5 +1,6 @@
 #include "passes/exclude_text.h"
 
+#include "board/texts.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
 
@@ -13,12 +14,12 @@ constexpr const char* DEFAULT_WORDS =
 }  // namespace
 
 void writeDefaultExclude() {
-    if (platform::fileExists(ExcludeText::EXCLUDE_TEXT)) return;
-    platform::writeTextFile(ExcludeText::EXCLUDE_TEXT, DEFAULT_WORDS);
+    if (platform::fileExists(DEFAULT_EXCLUDE_FILE)) return;
+    platform::writeTextFile(DEFAULT_EXCLUDE_FILE, DEFAULT_WORDS);
 }
 
 ExcludeText::ExcludeText(const std::string& excludeFile, const PassOptions& options)
-    : PreeditPass(options, "e23: ofstream saveFile( "), excludeFile(excludeFile) {
+    : PreeditPass(options, userMessage("e23: ofstream saveFile( ")), excludeFile(excludeFile) {
     currentDateLine = EMPTY_TEXT;
     writeDefaultExclude();
 }
@@ -26,7 +27,7 @@ ExcludeText::ExcludeText(const std::string& excludeFile, const PassOptions& opti
 bool ExcludeText::readWords() {
     platform::LineReader in;
     if (!in.open(excludeFile, platform::LineLimit::stop, BUFFER_SIZE)) {
-        errorText = "e24: ifstream in( " + excludeFile + CLOSE_TEXT;
+        errorText = userMessage("e24: ifstream in( ") + excludeFile + CLOSE_TEXT;
         return false;
     }
     std::string line;
@@ -41,9 +42,9 @@ bool ExcludeText::containsWord(const std::string& line) const {
 }
 
 bool ExcludeText::excludePosts(const std::string& whoFile) {
-    if (!openInput(whoFile, "e21: ifstream in( ")) return false;
+    if (!openInput(whoFile, userMessage("e21: ifstream in( "))) return false;
     std::string line;
-    if (!readFirstLine(line, "e22(Line-1): in.getline(c, BUFFER_SIZE) ")) return false;
+    if (!readFirstLine(line, userMessage("e22(Line-1): in.getline(c, BUFFER_SIZE) "))) return false;
     copyDrawLine(line);
     readWords();  // without its words the pass drops nothing; e24 stays in errorText
     nameOutput(".txt");

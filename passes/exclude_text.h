@@ -28,7 +28,6 @@ class ExcludeText : public PreeditPass {
 
     static constexpr const char* EMPTY_WORD = "\\a";
     static constexpr const char* EMPTY_TEXT = "";
-    static constexpr const char* EXCLUDE_TEXT = "exclude.txt";
 
     std::vector<std::string> words;
     std::string excludeFile;

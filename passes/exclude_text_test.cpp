@@ -26,7 +26,7 @@ class ExcludeTextTest : public testsupport::TempDirTest {
     // Runs the pass on `input` (in-memory text) and returns the output text.
     std::string run(const std::string& input, bool keepDrawLine = false) {
         writeBytes("in.txt", crlf(input));
-        ExcludeText pass(ExcludeText::EXCLUDE_TEXT, {.keepDrawLine = keepDrawLine});
+        ExcludeText pass(DEFAULT_EXCLUDE_FILE, {.keepDrawLine = keepDrawLine});
         EXPECT_TRUE(pass.excludePosts("in.txt")) << pass.errorText;
         return readBytes(pass.outputFile);
     }
@@ -37,13 +37,13 @@ TEST_F(ExcludeTextTest, ConstructorWritesTheDefaultListOnlyWhenMissing) {
     EXPECT_EQ(readBytes("exclude.txt"), NURUPO + "\r\n ID:\r\n");
 
     writeBytes("exclude.txt", "");
-    ExcludeText second(ExcludeText::EXCLUDE_TEXT, PassOptions{});
+    ExcludeText second(DEFAULT_EXCLUDE_FILE, PassOptions{});
     EXPECT_EQ(readBytes("exclude.txt"), "");
 
     // One that exists but cannot be read is left alone too.
     ASSERT_EQ(::remove("exclude.txt"), 0);
     ASSERT_EQ(::mkdir("exclude.txt", 0755), 0);
-    ExcludeText third(ExcludeText::EXCLUDE_TEXT, PassOptions{});
+    ExcludeText third(DEFAULT_EXCLUDE_FILE, PassOptions{});
     writeBytes("in.txt", crlf(DRAW + "\nx\n"));
     EXPECT_TRUE(third.excludePosts("in.txt"));
     EXPECT_EQ(third.errorText, "e24: ifstream in( exclude.txt )");
@@ -75,7 +75,7 @@ TEST_F(ExcludeTextTest, DropsWholeResusWithAWord) {
 
     // A date line without line end right after a dropped resu stays.
     writeBytes("in.txt", crlf(DRAW + "\n" + d1 + "\n" + NURUPO + "\n") + d3);
-    ExcludeText pass(ExcludeText::EXCLUDE_TEXT, PassOptions{});
+    ExcludeText pass(DEFAULT_EXCLUDE_FILE, PassOptions{});
     ASSERT_TRUE(pass.excludePosts("in.txt"));
     EXPECT_EQ(readBytes(pass.outputFile), crlf(d3 + "\n"));
 }
@@ -112,19 +112,19 @@ TEST_F(ExcludeTextTest, MissingWordListDropsNothing) {
 
 TEST_F(ExcludeTextTest, Failures) {
     writeBytes(SERIAL_FILE, "7\r\n");
-    ExcludeText missing(ExcludeText::EXCLUDE_TEXT, {.keepDrawLine = true, .serialNames = true});
+    ExcludeText missing(DEFAULT_EXCLUDE_FILE, {.keepDrawLine = true, .serialNames = true});
     EXPECT_FALSE(missing.excludePosts("none.txt"));
     EXPECT_EQ(missing.errorText, "e21: ifstream in( none.txt )");
 
     writeBytes("empty.txt", "");
-    ExcludeText empty(ExcludeText::EXCLUDE_TEXT, {.keepDrawLine = true, .serialNames = true});
+    ExcludeText empty(DEFAULT_EXCLUDE_FILE, {.keepDrawLine = true, .serialNames = true});
     EXPECT_FALSE(empty.excludePosts("empty.txt"));
     EXPECT_EQ(empty.errorText, "e22(Line-1): in.getline(c, BUFFER_SIZE) ");
     EXPECT_EQ(readBytes(SERIAL_FILE), "7\r\n");
 
     ASSERT_EQ(::mkdir("who.txt", 0755), 0);
     writeBytes("in.txt", crlf(DRAW + "\n"));
-    ExcludeText unwritable(ExcludeText::EXCLUDE_TEXT, {.keepDrawLine = true, .overwrite = true});
+    ExcludeText unwritable(DEFAULT_EXCLUDE_FILE, {.keepDrawLine = true, .overwrite = true});
     EXPECT_FALSE(unwritable.excludePosts("in.txt"));
     EXPECT_EQ(unwritable.errorText, "e23: ofstream saveFile( who.txt )");
 }
@@ -132,7 +132,7 @@ TEST_F(ExcludeTextTest, Failures) {
 TEST_F(ExcludeTextTest, OverwriteReplacesWhoTxt) {
     writeBytes("who.txt",
                crlf(DRAW + "\n" + dateLine(1) + "\n" + NURUPO + "\n" + dateLine(2) + "\nok\n"));
-    ExcludeText pass(ExcludeText::EXCLUDE_TEXT, {.keepDrawLine = true, .overwrite = true});
+    ExcludeText pass(DEFAULT_EXCLUDE_FILE, {.keepDrawLine = true, .overwrite = true});
     ASSERT_TRUE(pass.excludePosts("who.txt"));
     EXPECT_EQ(pass.outputFile, "who.txt");
     EXPECT_EQ(readBytes("who.txt"), crlf(DRAW + "\n\n" + dateLine(2) + "\nok\n"));

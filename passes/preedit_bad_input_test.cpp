@@ -30,7 +30,7 @@ class PreeditBadInputTest : public testsupport::TempDirTest {
                                                     "e29: TOO FEW GAPS", "e30: TOO FEW SLASHES",
                                                     "e31: TOO SHORT LINE"};
 
-        ExcludeText exclude(ExcludeText::EXCLUDE_TEXT, {.keepDrawLine = true});
+        ExcludeText exclude(DEFAULT_EXCLUDE_FILE, {.keepDrawLine = true});
         EXPECT_EQ(exclude.excludePosts("in.txt"), !empty) << exclude.errorText;
         Drafo drafo({.keepDrawLine = true});
         EXPECT_EQ(drafo.normalizeNotation("in.txt"), !empty) << drafo.errorText;
@@ -50,7 +50,7 @@ class PreeditBadInputTest : public testsupport::TempDirTest {
             return;
         }
 
-        ExcludeText first(ExcludeText::EXCLUDE_TEXT, {.keepDrawLine = true, .overwrite = true});
+        ExcludeText first(DEFAULT_EXCLUDE_FILE, {.keepDrawLine = true, .overwrite = true});
         ASSERT_TRUE(first.excludePosts("in.txt"));
         Drafo second({.keepDrawLine = true, .overwrite = true});
         ASSERT_TRUE(second.normalizeNotation("who.txt"));

@@ -1,13 +1,15 @@
 #include "passes/table_csv.h"
 
 #include "board/settings.h"
+#include "board/texts.h"
 
-TableCsv::TableCsv(const PassOptions& options) : WinnerFinder(options, "e7: ") {}
+TableCsv::TableCsv(const PassOptions& options) : WinnerFinder(options, userMessage("e7: ")) {}
 
 bool TableCsv::writeCsvTable(const std::string& whoFile) {
-    static constexpr DrawMessages messages = {"e9: ifstream in( ",
-                                              "e11(Line-1): in.getline(c, TO_BUFFER_SIZE) ",
-                                              "e10(Line-1): strlen(c) <= STANDARD_LINE_LENGTH"};
+    static constexpr DrawMessages messages = {
+        userMessage("e9: ifstream in( "),
+        userMessage("e11(Line-1): in.getline(c, TO_BUFFER_SIZE) "),
+        userMessage("e10(Line-1): strlen(c) <= STANDARD_LINE_LENGTH")};
     if (!readDraw(whoFile, messages, ".csv")) return false;
     for (int cell = 0; cell < CELL_COUNT; ++cell)
         SharedSettings.drawCells[cell] = winningCells[cell];
@@ -58,7 +60,7 @@ bool TableCsv::saveRows() {
 bool TableCsv::saveSorted(const std::string& tableFile) {
     platform::LineReader in;
     if (!in.open(tableFile)) {
-        errorText = std::string("e8: ifstream in( ") + tableFile + CLOSE_TEXT;
+        errorText = std::string(userMessage("e8: ifstream in( ")) + tableFile + CLOSE_TEXT;
         return false;
     }
     rows = TableRows();

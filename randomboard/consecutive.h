@@ -14,9 +14,9 @@
 #include <string_view>
 
 #include "board/characterizable.h"
+#include "board/texts.h"
 #include "randomboard/gap_id.h"
 
-inline constexpr std::string_view TEMPLATE_FILE = "tarvik.txt";
 // The line buffer of the template and pick files: lines of at most 4223 bytes.
 inline constexpr std::size_t MAIN_BUFFER_SIZE = 4224;
 

@@ -4,6 +4,7 @@
 #include "board/manage_settings.h"
 #include "board/settings.h"
 #include "board/temporary_files.h"
+#include "board/texts.h"
 #include "passes/table_csv.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
@@ -32,11 +33,11 @@ bool BatchDriver::runCommandLine(const std::string& commandLine) {
     // read is the user's and is never replaced.
     if (!platform::fileExists(manageFile)) {
         if (writeManageLines(manageFile, manageLines)) return false;
-        errorText = "ofstream out( " + manageFile + CLOSE_TEXT;
+        errorText = userMessage("ofstream out( ") + manageFile + CLOSE_TEXT;
         return fail();
     }
     if (!readSettings()) {
-        errorText = "ifstream in( " + manageFile + CLOSE_TEXT;
+        errorText = userMessage("ifstream in( ") + manageFile + CLOSE_TEXT;
         return fail();
     }
     if (!applyWords(commandLine)) return false;
@@ -115,15 +116,15 @@ bool BatchDriver::editBoardText() {
 bool BatchDriver::checkBoardText() {
     platform::LineReader test;
     if (!test.open(settings.whoFile, platform::LineLimit::stop, TEST_BUFFER_SIZE)) {
-        errorText = "e12: ifstream test( " + settings.whoFile + CLOSE_TEXT;
+        errorText = userMessage("e12: ifstream test( ") + settings.whoFile + CLOSE_TEXT;
         return fail();
     }
     if (!test.next(drawLine)) {
-        errorText = "e13(Line-1): ifstream test( " + settings.whoFile + CLOSE_TEXT;
+        errorText = userMessage("e13(Line-1): ifstream test( ") + settings.whoFile + CLOSE_TEXT;
         return fail();
     }
     if (!test.next(pickLine)) {
-        errorText = "e14(Line-2): ifstream test( " + settings.whoFile + CLOSE_TEXT;
+        errorText = userMessage("e14(Line-2): ifstream test( ") + settings.whoFile + CLOSE_TEXT;
         return fail();
     }
     return true;

@@ -1,6 +1,7 @@
 #include "runs/edit_count.h"
 
 #include "board/settings.h"
+#include "board/texts.h"
 #include "passes/drafo.h"
 #include "passes/exclude_text.h"
 #include "platform/files.h"
@@ -35,17 +36,18 @@ bool EditCount::configure(const std::string& manageFile, const ManageSettings& c
     static_cast<void>(ensureDrafoFile());
     if (settings.countMode < 1 || settings.countMode > 8) settings.countMode = DEFAULT_COUNT_MODE;
     if (opensForReading(settings.excludeFile)) return true;
-    errorText = "e20: ifstream test( " + settings.excludeFile + CLOSE_TEXT;
+    // e19 and e20 end with the file name, without CLOSE_TEXT.
+    errorText = userMessage("e20: ifstream test( ") + settings.excludeFile;
     // Writes the list only when no "exclude.txt" exists at all.
-    if (settings.excludeFile == EXCLUDE_TEXT) writeDefaultExclude();
-    settings.excludeFile = EXCLUDE_TEXT;
+    if (settings.excludeFile == DEFAULT_EXCLUDE_FILE) writeDefaultExclude();
+    settings.excludeFile = DEFAULT_EXCLUDE_FILE;
     return false;
 }
 
 bool EditCount::readManageFile() {
     ManageLines lines = manageLines;
     if (!readManageLines(manageFile, lines)) {
-        errorText = "e19: ifstream in( " + manageFile + CLOSE_TEXT;
+        errorText = userMessage("e19: ifstream in( ") + manageFile;
         return false;
     }
     manageLines = lines;

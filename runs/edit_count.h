@@ -7,6 +7,7 @@
 
 #include "board/manage_file.h"
 #include "board/manage_settings.h"
+#include "board/texts.h"
 
 class EditCount {
   public:
@@ -30,10 +31,7 @@ class EditCount {
     bool ensureDrafoFile();
 
     static constexpr std::int32_t DEFAULT_COUNT_MODE = 2;
-    // e19 and e20 end with the file name alone.
-    static constexpr const char* CLOSE_TEXT = "";
-    std::string drafoFile = "drafo.csv";
-    static constexpr const char* EXCLUDE_TEXT = "exclude.txt";
+    std::string drafoFile = DRAFO_FILE;
     // The run's settings; settings.whoFile is the working file during a run.
     // Line 12 (the automatic edit) is not a run's and is never read from it.
     ManageSettings settings;

@@ -5,6 +5,7 @@
 #include "board/error_file.h"
 #include "board/manage_settings.h"
 #include "board/settings.h"
+#include "board/texts.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
 #include "runs/option_words.h"
@@ -15,7 +16,7 @@ constexpr std::size_t OPTION_BUFFER_SIZE = 384;
 
 }  // namespace
 
-Optional::Optional(const std::string& manageFile) : Optional(manageFile, OPTIONAL_TEXT) {}
+Optional::Optional(const std::string& manageFile) : Optional(manageFile, OPTIONAL_FILE) {}
 
 Optional::Optional(const std::string& manageFile, const std::string& optionalFile)
     : manageFile(manageFile), optionalFile(optionalFile), manageLines(manageDefaults()) {}
@@ -23,7 +24,7 @@ Optional::Optional(const std::string& manageFile, const std::string& optionalFil
 bool Optional::readManageFile() {
     ManageLines lines = manageLines;
     if (!readManageLines(manageFile, lines)) {
-        errorText = "ifstream in( " + manageFile + CLOSE_TEXT;
+        errorText = userMessage("ifstream in( ") + manageFile + CLOSE_TEXT;
         writeErrorFile(errorText);
         return false;
     }
@@ -35,7 +36,7 @@ bool Optional::readManageFile() {
 OPTIONAL_CODE Optional::readOptionalLines() {
     platform::LineReader in;
     if (!in.open(optionalFile, platform::LineLimit::stop, OPTION_BUFFER_SIZE)) {
-        errorText = "ifstream in( " + optionalFile + CLOSE_TEXT;
+        errorText = userMessage("ifstream in( ") + optionalFile + CLOSE_TEXT;
         writeErrorFile(errorText);
         return optionLines;
     }
@@ -54,7 +55,7 @@ void Optional::parseOptionLine(const std::string& line) {
     // Only a missing settings file is made: one that exists but cannot be
     // read is the user's and stays as it is.
     if (!platform::fileExists(manageFile)) {
-        std::fprintf(stderr, "Producing %s\n", manageFile.c_str());
+        std::fprintf(stderr, userMessage("Producing %s\n"), manageFile.c_str());
         static_cast<void>(writeManageLines(manageFile, manageLines));
     }
     static_cast<void>(readManageFile());

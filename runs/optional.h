@@ -34,10 +34,6 @@ class Optional {
     // created with the defaults.
     void parseOptionLine(const std::string& line);
 
-    static constexpr const char* EMPTY = "";
-    static constexpr const char* EXCLUDE_TEXT = "exclude.txt";
-    static constexpr const char* OPTIONAL_TEXT = "optional.txt";
-
     // The settings file's values as the last option line left them.
     ManageSettings settings;
     bool csvRun = false;

@@ -1,6 +1,7 @@
 #include "runs/who_file_edit.h"
 
 #include "board/settings.h"
+#include "board/texts.h"
 #include "passes/preedit_chain.h"
 #include "passes/triplet.h"
 #include "platform/files.h"
@@ -25,7 +26,7 @@ bool WhoFileEdit::editWhoFile(const std::string& excludeFile, const PassOptions&
     // A missing "who.txt" (or a folder of that name) has nothing to keep; one
     // that cannot be kept, unreadable or not backed up, stops the edit before
     // anything could replace it.
-    if (!backupWhoFile() && (writeFailed || existsAsFile(WHO_TEXT))) return false;
+    if (!backupWhoFile() && (writeFailed || existsAsFile(WHO_FILE))) return false;
     PreeditChain chain(excludeFile, true, options);
     const bool done = chain.run(whoFile);
     whoFile = chain.outputFile;
@@ -38,10 +39,10 @@ bool WhoFileEdit::editWhoFile(const std::string& excludeFile, const PassOptions&
     return copyToWhoFile(whoFile) || !writeFailed;
 }
 
-bool WhoFileEdit::backupWhoFile() { return copyLines(WHO_TEXT, BACKUP_TEXT, "e25"); }
+bool WhoFileEdit::backupWhoFile() { return copyLines(WHO_FILE, BACKUP_FILE, userMessage("e25")); }
 
 bool WhoFileEdit::copyToWhoFile(const std::string& fileName) {
-    return copyLines(fileName, WHO_TEXT, "e26");
+    return copyLines(fileName, WHO_FILE, userMessage("e26"));
 }
 
 bool WhoFileEdit::copyLines(const std::string& from, const std::string& to,
@@ -51,7 +52,8 @@ bool WhoFileEdit::copyLines(const std::string& from, const std::string& to,
     {
         platform::LineReader in;
         if (!in.open(from)) {
-            errorText = std::string(messageNumber) + ": ifstream in( " + from + CLOSE_TEXT;
+            errorText =
+                std::string(messageNumber) + userMessage(": ifstream in( ") + from + CLOSE_TEXT;
             return false;
         }
         std::string line;
@@ -63,7 +65,7 @@ bool WhoFileEdit::copyLines(const std::string& from, const std::string& to,
     text += LINE_END;
     // Written beside and renamed: a failed write leaves the old file whole.
     if (!platform::replaceTextFile(to, text)) {
-        errorText = std::string(messageNumber) + ": ofstream out( " + to + CLOSE_TEXT;
+        errorText = std::string(messageNumber) + userMessage(": ofstream out( ") + to + CLOSE_TEXT;
         writeFailed = true;
         return false;
     }

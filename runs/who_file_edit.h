@@ -25,9 +25,6 @@ class WhoFileEdit {
     // opened or "who.txt" cannot be written (then writeFailed is set too).
     bool copyToWhoFile(const std::string& fileName);
 
-    static constexpr const char* WHO_TEXT = "who.txt";
-    static constexpr const char* BACKUP_TEXT = "to.txt";
-
     std::string whoFile;    // the working board text
     std::string errorText;  // the message of the last failure
     bool writeFailed = false;

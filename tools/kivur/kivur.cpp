@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "board/numbered.h"
+#include "board/texts.h"
 #include "platform/clock.h"
 #include "platform/text_file.h"
 #include "randomboard/ball_cell_data.h"
@@ -155,7 +156,7 @@ int runKivur(const std::vector<std::string>& words) {
 
     PickOutput output(settings.standardOutput);
     if (!output.open()) {
-        std::fprintf(stderr, "kivur: cannot create %s\n", KIVUR_FILE);
+        std::fprintf(stderr, userMessage("kivur: cannot create %s\n"), KIVUR_FILE);
         return 1;
     }
 
@@ -183,7 +184,7 @@ int runKivur(const std::vector<std::string>& words) {
         if (out.size() >= CHUNK_BYTES) writing = output.flush();
     }
     if (!output.close()) {
-        std::fprintf(stderr, "kivur: cannot write %s\n", output.name());
+        std::fprintf(stderr, userMessage("kivur: cannot write %s\n"), output.name());
         return 1;
     }
     return 0;
