@@ -1,7 +1,8 @@
 // The floor of kivur: the least a program must do to write what
 // "kivur -L<count> -s<seed>" writes. It seeds as kivur does, then draws the
-// same MT19937 numbers with the standard library's inline engine and writes
-// the same bytes (triplets with CR LF) to "floor.txt" in large pieces.
+// same MT19937 numbers with the standard library's inline engine through
+// kivur's own draw, and writes the same bytes (triplets with CR LF) to
+// "floor.txt" straight into one large buffer.
 //
 //   kivur_floor count seed
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "randomboard/ball_cell_data.h"
+#include "randomboard/pick_draw.h"
 #include "randomboard/prng.h"
 
 int main(int argc, char** argv) {
@@ -34,27 +36,23 @@ int main(int argc, char** argv) {
     if (out == nullptr) return 1;
     std::vector<char> buffer(1 << 20);
     std::size_t used = 0;
-    for (long pick = 0; pick < count; ++pick) {
-        int numberOfCell[10] = {};
-        bool taken[10] = {};
-        taken[5] = true;
-        for (int drawn = 0; drawn < 8;) {
-            const int n = uniformInteger(engine(), 1, 40);
-            const int cell = CELL_OF_NUMBER[n];
-            if (taken[cell]) continue;
-            taken[cell] = true;
-            numberOfCell[cell] = n;
-            ++drawn;
-        }
+    KivurTable table{};
+    BallCellData data;
+    makeBallCellData(table, data);
+    PickDraw pick(table);
+    for (long i = 0; i < count; ++i) {
+        pick.draw(engine);  // kivur's own draw, on the inline engine
         char* p = buffer.data() + used;
         static constexpr int CELLS[8] = {1, 2, 3, 4, 6, 7, 8, 9};
         for (int k = 0; k < 8; ++k) {
-            const int n = numberOfCell[CELLS[k]];
+            const int n = pick.numberOfCell[CELLS[k]];
             *p++ = static_cast<char>('0' + n / 10);
             *p++ = static_cast<char>('0' + n % 10);
             *p++ = ' ';
             if (k == 2 || k == 4) *p++ = '/';
         }
+        pick.cellTaken.fill(false);
+        pick.cellTaken[5] = true;
         std::memcpy(p, "//\r\n", 4);
         used = p + 4 - buffer.data();
         if (used > buffer.size() - 64) {
