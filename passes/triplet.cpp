@@ -93,17 +93,21 @@ Triplet::Row Triplet::readRow(const std::string& line) {
         restartRows();
         return Row::none;
     }
-    rowText.assign(line, first, std::string::npos);
+    const int index = row == 0 ? 2 : row - 1;
+    std::string& text = rowTexts[index];
+    text.assign(line, first, std::string::npos);
     if (n <= LONGEST_SINGLE) {
         // One card's row: doubled so that it reads like two equal cards.
-        rowText.append(" | ");
-        rowText.append(line, first, std::string::npos);
+        text.append(" | ");
+        text.append(line, first, std::string::npos);
         singleCard = true;
     }
-    splitDigitRuns(rowText);
-    const int index = row == 0 ? 2 : row - 1;
-    for (int k = 0; k < 6; ++k) rowNumbers[index][k] = lineNumbers[k];
-    return row == 0 ? Row::complete : Row::partial;
+    if (row != 0) return Row::partial;
+    for (int r = 0; r < 3; ++r) {
+        splitDigitRuns(rowTexts[r]);
+        for (int k = 0; k < 6; ++k) rowNumbers[r][k] = lineNumbers[k];
+    }
+    return Row::complete;
 }
 
 void Triplet::appendCard(std::string& out, int card) const {

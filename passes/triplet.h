@@ -51,5 +51,7 @@ class Triplet : public PreeditPass {
 
     int rowCount = 0;
     bool singleCard = false;
-    std::string rowText;  // working space of one body line
+    // The rows of the matrix being read, as read (a short row doubled);
+    // taken apart into rowNumbers only once the matrix is complete.
+    std::string rowTexts[3];
 };
