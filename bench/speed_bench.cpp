@@ -10,6 +10,7 @@
 // other scales only cp, wc and dorv, to show that the cost stays linear.
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -113,7 +114,8 @@ bool measureScale(int scale, int runs) {
         boardSize = text.size();
         for (const char* folder : {"plain", "dorv", "tarvik"})
             bench::writeBytes(root + "/" + folder + "/board.txt", text);
-    }  // freed: a child starts with the resident size of this process
+    }
+    ::malloc_trim(0);  // a child starts with the resident size of this process
     const double boardMb = boardSize / (1024.0 * 1024.0);
     // tarvik's template date line and ID codes.
     bench::writeBytes(root + "/tarvik/tarvik.txt", testsupport::allPicksDateLine(0) + "\r\n");
