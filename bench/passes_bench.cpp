@@ -20,20 +20,11 @@
 
 #include "bench/bench_dir.h"
 #include "passes/dorv_mask.h"
+#include "passes/drafo.h"
+#include "passes/exclude_text.h"
 #include "passes/table_csv.h"
 #include "passes/testsupport/all_picks_board.h"
-#if __has_include("passes/exclude_text.h")
-#include "passes/exclude_text.h"
-#define HAVE_EXCLUDE_TEXT 1
-#endif
-#if __has_include("passes/drafo.h")
-#include "passes/drafo.h"
-#define HAVE_DRAFO 1
-#endif
-#if __has_include("passes/triplet.h")
 #include "passes/triplet.h"
-#define HAVE_TRIPLET 1
-#endif
 
 namespace {
 
@@ -61,18 +52,13 @@ Run runOf(std::function<P*()> make, Call call) {
 
 std::vector<Pass> passes() {
     std::vector<Pass> list;
-#ifdef HAVE_EXCLUDE_TEXT
     list.push_back(
         {"ExcludeText::excludePosts",
          runOf<ExcludeText>([] { return new ExcludeText("exclude.txt", {.keepDrawLine = true}); },
                             [](ExcludeText& p) { return p.excludePosts(BOARD_FILE); })});
-#endif
-#ifdef HAVE_DRAFO
     list.push_back({"Drafo::normalizeNotation",
                     runOf<Drafo>([] { return new Drafo({.keepDrawLine = true}); },
                                  [](Drafo& p) { return p.normalizeNotation(BOARD_FILE); })});
-#endif
-#ifdef HAVE_TRIPLET
     list.push_back({"Triplet::convertMatrices",
                     runOf<Triplet>([] { return new Triplet({.keepDrawLine = true}); },
                                    [](Triplet& p) { return p.convertMatrices(BOARD_FILE); })});
@@ -82,7 +68,6 @@ std::vector<Pass> passes() {
                         errorText = pass.errorText;
                         return true;
                     }});
-#endif
     list.push_back({"DorvMask::findWinners",
                     runOf<DorvMask>([] { return new DorvMask(2, PassOptions{}); },
                                     [](DorvMask& p) { return p.findWinners(BOARD_FILE); })});

@@ -20,16 +20,16 @@ class DateFollowed : public Characterizable {
     // otherwise the position of the two-digit year, which is below 1 for a
     // Res-number run straight into the date. A later call tests lineText
     // again but never takes it apart a second time.
-    std::int32_t dateLine() override;
+    std::int32_t dateLine();
 
     // Each renderer of a recognised line stores its form as lineText and
     // returns it; otherwise it returns lineText. emptyLine is always "".
-    std::string anchorLine() override;  // "\n>>12　"
-    std::string csvTail() override;     // ",date(Wd) time,ID,  12,name,"
-    std::string headerLine() override;  // "12 ：name ：date(Wd) time ID"
-    std::string emptyLine() override;
-    std::string posterLine() override;  // "　name ID"
-    std::string nextHeader() override;  // the marker line "12   ^ date(Wd) time ID name"
+    std::string anchorLine();  // "\n>>12　"
+    std::string csvTail();     // ",date(Wd) time,ID,  12,name,"
+    std::string headerLine();  // "12 ：name ：date(Wd) time ID"
+    std::string emptyLine();
+    std::string posterLine();  // "　name ID"
+    std::string nextHeader();  // the marker line "12   ^ date(Wd) time ID name"
 
     // text without its trailing ASCII blanks (a full-width blank stays).
     std::string trimRight(const std::string& text) const;

@@ -24,6 +24,7 @@ inline constexpr const char* ID_CODE_FILE = "mepsa.txt";            // the poste
 inline constexpr const char* LINE_END = "\n";                       // the writer turns it into CR LF
 inline constexpr const char* CLOSE_TEXT = " )";                     // ends every message that names a file
 inline constexpr const char* OFF_TEXT = "0";                        // the only text of a flag line that is off
+inline constexpr const char* ALL_QP_TEXT = "ALL QP";                // a resu's remark: its picks are quick picks
 // clang-format on
 
 // A text the user reads, in "error.txt", on standard error or in the window:

@@ -62,6 +62,19 @@ bool BoardPass::save(const std::string& outputFile) {
 PreeditPass::PreeditPass(const PassOptions& options, const char* saveMessage)
     : BoardPass(options, saveMessage), keepDrawLine(options.keepDrawLine) {}
 
+bool PreeditPass::openBoard(const std::string& whoFile, const char* openMessage,
+                            const char* lineOneMessage, std::string& line) {
+    if (!openInput(whoFile, openMessage) || !readFirstLine(line, lineOneMessage)) return false;
+    copyDrawLine(line);
+    return true;
+}
+
+bool PreeditPass::finishOutput() {
+    closeInput();
+    flush();
+    return save(outputFile);
+}
+
 void PreeditPass::copyDrawLine(const std::string& line) {
     if (!keepDrawLine) return;
     addBodyLine(line);

@@ -62,8 +62,14 @@ class PreeditPass : public BoardPass {
   protected:
     PreeditPass(const PassOptions& options, const char* saveMessage);
 
+    // Opens the board text and reads line 1 into `line` (the messages as for
+    // openInput and readFirstLine), then copies it out with copyDrawLine.
+    bool openBoard(const std::string& whoFile, const char* openMessage, const char* lineOneMessage,
+                   std::string& line);
     // Line 1 goes out first, under an empty date line, when keepDrawLine is set.
     void copyDrawLine(const std::string& line);
+    // The end of every pass: closes the input, flushes the last section and saves.
+    bool finishOutput();
     // Flushes the section being collected and opens the next under dateLine
     // (outputOpen the output when it is large).
     void startSection(const std::string& dateLine);

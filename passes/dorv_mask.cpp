@@ -24,8 +24,8 @@ void DorvMask::takeDateLine(DateFollowed& date, const std::string& line) {
 }
 
 void DorvMask::takePick() {
-    if (countLines(hitMask()) != requiredLines) return;
-    postText += formatCard(completeLineNames());
+    if (card.countLines(card.hitMask()) != requiredLines) return;
+    postText += card.formatCard(card.completeLineNames());
     postText += LINE_END;
     ++winnerCount;
 }
@@ -47,7 +47,7 @@ void DorvMask::flushPost() {
         outputText += anchorText;
         outputText += cards;
         if (allQp) {
-            outputText += NUMBER_END;
+            outputText += BingoCard::NUMBER_END;
             outputText += QP_TEXT;
         }
         outputText += posterText;
@@ -72,14 +72,16 @@ void DorvMask::flushPost() {
 }
 
 void DorvMask::checkPick(const std::string& pick, const std::string& draw) {
-    parseCard(draw);
-    takeDraw();
-    for (int cell = 0; cell < CELL_COUNT; ++cell) SharedSettings.drawCells[cell] = cardCells[cell];
-    parseCard(pick);
-    for (int cell = 0; cell < CELL_COUNT; ++cell) SharedSettings.pickCells[cell] = cardCells[cell];
+    card.parseCard(draw);
+    card.takeDraw();
+    for (int cell = 0; cell < BingoCard::CELL_COUNT; ++cell)
+        SharedSettings.drawCells[cell] = card.cardCells[cell];
+    card.parseCard(pick);
+    for (int cell = 0; cell < BingoCard::CELL_COUNT; ++cell)
+        SharedSettings.pickCells[cell] = card.cardCells[cell];
 
-    unbrokenLine = new UnbrokenLine(countLines(hitMask()));
-    for (int line = 0; line < LINE_COUNT; ++line)
-        if (hit[line]) unbrokenLine->kinds[unbrokenLine->kindCount++] = line;
-    unbrokenLine->cardText = formatCard(completeLineNames());
+    unbrokenLine = UnbrokenLine(card.countLines(card.hitMask()));
+    for (int line = 0; line < BingoCard::LINE_COUNT; ++line)
+        if (card.hit[line]) unbrokenLine.kinds[unbrokenLine.kindCount++] = line;
+    unbrokenLine.cardText = card.formatCard(card.completeLineNames());
 }

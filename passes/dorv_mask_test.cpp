@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -231,12 +230,11 @@ TEST_F(DorvMaskTest, CheckPickFillsTheCardsAndTheResult) {
     for (const Case& c : cases) {
         DorvMask mask(2, {.freeAsStars = c.freeAsStars});
         mask.checkPick(c.pick, DRAW);
-        std::unique_ptr<UnbrokenLine> result(mask.unbrokenLine);
-        ASSERT_NE(result, nullptr);
-        EXPECT_EQ(result->lines, c.lines) << c.pick;
-        EXPECT_EQ(std::vector<int>(result->kinds, result->kinds + result->kindCount), c.kinds)
+        const UnbrokenLine& result = mask.unbrokenLine;
+        EXPECT_EQ(result.lines, c.lines) << c.pick;
+        EXPECT_EQ(std::vector<int>(result.kinds, result.kinds + result.kindCount), c.kinds)
             << c.pick;
-        EXPECT_EQ(result->cardText, c.cardText);
+        EXPECT_EQ(result.cardText, c.cardText);
         EXPECT_EQ(SharedSettings.drawCells[1], "01");
         EXPECT_EQ(SharedSettings.drawCells[5], "**");
         EXPECT_EQ(SharedSettings.drawCells[9], "36");

@@ -271,10 +271,10 @@ std::string Drafo::replacePairs(const std::string& text) const {
 }
 
 bool Drafo::normalizeNotation(const std::string& whoFile) {
-    if (!openInput(whoFile, userMessage("e15: ifstream in( "))) return false;
     std::string line;
-    if (!readFirstLine(line, userMessage("e16(Line-1): in.getline(c, BUFFER_SIZE) "))) return false;
-    copyDrawLine(line);
+    if (!openBoard(whoFile, userMessage("e15: ifstream in( "),
+                   userMessage("e16(Line-1): in.getline(c, BUFFER_SIZE) "), line))
+        return false;
     readPairs();  // without its table only the full-width map applies; e18 stays in errorText
     nameOutput(".txt");
 
@@ -291,7 +291,5 @@ bool Drafo::normalizeNotation(const std::string& whoFile) {
         postText.append(lineText, 1, std::string::npos);
         postText += LINE_END;
     }
-    closeInput();
-    flush();
-    return save(outputFile);
+    return finishOutput();
 }

@@ -42,10 +42,10 @@ bool ExcludeText::containsWord(const std::string& line) const {
 }
 
 bool ExcludeText::excludePosts(const std::string& whoFile) {
-    if (!openInput(whoFile, userMessage("e21: ifstream in( "))) return false;
     std::string line;
-    if (!readFirstLine(line, userMessage("e22(Line-1): in.getline(c, BUFFER_SIZE) "))) return false;
-    copyDrawLine(line);
+    if (!openBoard(whoFile, userMessage("e21: ifstream in( "),
+                   userMessage("e22(Line-1): in.getline(c, BUFFER_SIZE) "), line))
+        return false;
     readWords();  // without its words the pass drops nothing; e24 stays in errorText
     nameOutput(".txt");
 
@@ -71,7 +71,5 @@ bool ExcludeText::excludePosts(const std::string& whoFile) {
         currentDateLine = dateLineFound ? line : std::string(EMPTY_TEXT);
         if (!dateLineFound) break;
     }
-    closeInput();
-    flush();
-    return save(outputFile);
+    return finishOutput();
 }

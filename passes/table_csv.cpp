@@ -11,8 +11,8 @@ bool TableCsv::writeCsvTable(const std::string& whoFile) {
         userMessage("e11(Line-1): in.getline(c, TO_BUFFER_SIZE) "),
         userMessage("e10(Line-1): strlen(c) <= STANDARD_LINE_LENGTH")};
     if (!readDraw(whoFile, messages, ".csv")) return false;
-    for (int cell = 0; cell < CELL_COUNT; ++cell)
-        SharedSettings.drawCells[cell] = winningCells[cell];
+    for (int cell = 0; cell < BingoCard::CELL_COUNT; ++cell)
+        SharedSettings.drawCells[cell] = card.winningCells[cell];
     readBody();
     // The rows stay in memory for the sorted copy: the table is never read back.
     if (!saveRows()) return false;
@@ -22,11 +22,11 @@ bool TableCsv::writeCsvTable(const std::string& whoFile) {
 void TableCsv::takeDateLine(DateFollowed& date, const std::string&) { tailText = date.csvTail(); }
 
 void TableCsv::takePick() {
-    const std::int32_t lines = countLines(hitMask());
+    const std::int32_t lines = card.countLines(card.hitMask());
     if (lines == 0) return;
     postText += static_cast<char>('0' + lines);
     postText += FIELD_SEPARATOR;
-    postText += formatCard();
+    postText += card.formatCard();
     postText += ROW_MARK;
     ++winnerCount;
 }

@@ -176,9 +176,7 @@ bool Triplet::convertMatrices(const std::string& whoFile) {
         postText += LINE_END;
         restartRows();
     }
-    closeInput();
-    flush();
-    return save(outputFile);
+    return finishOutput();
 }
 
 bool Triplet::detectMatrices(const std::string& whoFile) {

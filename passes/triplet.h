@@ -29,7 +29,6 @@ class Triplet : public PreeditPass {
     bool notSecondRow() const;
     bool notThirdRow() const;
 
-    static constexpr const char* ALL_QP_TEXT = "ALL QP";
     static constexpr const char* ALL_QP_LINE = " ALL QP";
 
     bool allQp = false;  // the resu being collected mentions "ALL QP"

@@ -3,7 +3,7 @@
 #include "board/date_line_pretest.h"
 
 WinnerFinder::WinnerFinder(const PassOptions& options, const char* saveMessage)
-    : BoardPass(options, saveMessage), BingoCard(options.freeAsStars) {}
+    : BoardPass(options, saveMessage), card(options.freeAsStars) {}
 
 bool WinnerFinder::readDraw(const std::string& whoFile, const DrawMessages& messages,
                             const std::string& extension) {
@@ -14,8 +14,8 @@ bool WinnerFinder::readDraw(const std::string& whoFile, const DrawMessages& mess
         errorText = messages.tooShort;
         return false;
     }
-    parseCard(line);
-    takeDraw();
+    card.parseCard(line);
+    card.takeDraw();
     nameOutput(extension);
     return true;
 }
@@ -48,7 +48,7 @@ void WinnerFinder::readBody() {
                 continue;
             }
         }
-        parseCard(line);
+        card.parseCard(line);
         takePick();
     }
     closeInput();

@@ -28,20 +28,6 @@ constexpr std::array SETTINGS_WORDS = {
 };
 // clang-format on
 
-// A word holding `prefix`: its trailing number goes into `mode` when the rest
-// is exactly `prefix` (true); otherwise `mode` keeps `fileMode` (false).
-bool applyModeWord(const std::string& word, const char* prefix, std::int32_t fileMode,
-                   std::int32_t& mode) {
-    if (word.find(prefix) == std::string::npos) return false;
-    const Numbered parts(word);
-    if (parts.prefix() == prefix) {
-        mode = parts.number();
-        return true;
-    }
-    mode = fileMode;
-    return false;
-}
-
 }  // namespace
 
 std::vector<std::string> optionWords(const std::string& line) {
@@ -74,8 +60,8 @@ void applyPlainWord(const std::string& word, WordSource source, const ManageSett
         return;
     }
     if (source == WordSource::optionLine &&
-        applyModeWord(word, "-c", fromFile.countMode, settings.countMode))
+        takeOptionNumber(word, "-c", fromFile.countMode, settings.countMode))
         return;
-    if (applyModeWord(word, "-d", fromFile.cornerMode, settings.cornerMode)) return;
+    if (takeOptionNumber(word, "-d", fromFile.cornerMode, settings.cornerMode)) return;
     settings.excludeFile = word;
 }
