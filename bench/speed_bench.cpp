@@ -4,6 +4,8 @@
 // and with the peak resident size of the process.
 //
 //   speed_bench [runs [scale...]]
+//   DORV_BENCH_BEFORE=<build folder of another version> speed_bench ...
+//       times that version's programs in the same rounds, for a before/after.
 //
 // Scale 1 is the all-picks board (every pick of one draw, about 14 MB);
 // scale k holds its body k times. At scale 1 every program is timed; at the
@@ -140,6 +142,29 @@ bool measureScale(int scale, int runs) {
          false},
         {"kivur floor", root + "/kivur", {KIVUR_FLOOR_PATH, "1000000", "1"}, {"floor.txt"}, false},
     };
+    // Another build of the programs, timed in the same rounds: before and after.
+    if (const char* before = std::getenv("DORV_BENCH_BEFORE"); before != nullptr && *before) {
+        const std::string build(before);
+        const std::size_t count = commands.size();
+        for (std::size_t c = 2; c < count; ++c) {
+            Command earlier = commands[c];
+            const std::string program = earlier.argv[0];
+            if (program == KIVUR_FLOOR_PATH) continue;
+            earlier.name = "before: " + earlier.name;
+            earlier.argv[0] = program == DORV_PATH     ? build + "/runs/dorv"
+                              : program == TARVIK_PATH ? build + "/tools/tarvik/tarvik"
+                                                       : build + "/tools/kivur/kivur";
+            earlier.folder += "-before";
+            commands.push_back(earlier);
+        }
+        for (const char* folder : {"dorv", "tarvik", "kivur"}) {
+            const std::string from = root + "/" + folder;
+            fs::create_directory(from + "-before");
+            for (const auto& entry : fs::directory_iterator(from))
+                fs::copy_file(entry.path(), from + "-before/" + entry.path().filename().string());
+        }
+        runOnce({"", dorvDir + "-before", {build + "/runs/dorv"}, {}, false});
+    }
     if (scale != 1)
         commands.erase(std::remove_if(commands.begin(), commands.end(),
                                       [](const Command& c) { return !c.allScales; }),
@@ -174,18 +199,24 @@ bool measureScale(int scale, int runs) {
     const double wc = median(millis[1]);
     std::printf("\nboard x%d: %zu bytes (%.1f MiB); medians of %d interleaved runs\n", scale,
                 boardSize, boardMb, runs);
-    std::printf("%-24s %9s %8s %8s %9s %9s %8s\n", "command", "ms", "x cp", "x wc -l", "ms/MiB",
+    std::printf("%-32s %9s %8s %8s %9s %9s %8s\n", "command", "ms", "x cp", "x wc -l", "ms/MiB",
                 "peak MiB", "x board");
     for (std::size_t c = 0; c < commands.size(); ++c) {
         const double ms = median(millis[c]);
         const double peakMb = peakKb[c] / 1024.0;
-        std::printf("%-24s %9.1f %8.2f %8.2f %9.2f %9.1f %8.2f\n", commands[c].name.c_str(), ms,
+        std::printf("%-32s %9.1f %8.2f %8.2f %9.2f %9.1f %8.2f\n", commands[c].name.c_str(), ms,
                     ms / cp, ms / wc, ms / boardMb, peakMb, peakMb / boardMb);
     }
+    const auto medianOf = [&](const std::string& name) {
+        for (std::size_t c = 0; c < commands.size(); ++c)
+            if (commands[c].name == name) return median(millis[c]);
+        return 0.0;
+    };
     if (scale == 1) {
-        const double floorMs = median(millis.back());
-        const double kivurMs = median(millis[millis.size() - 2]);
-        std::printf("kivur -L1000000: %.2f x its floor\n", kivurMs / floorMs);
+        const double floorMs = medianOf("kivur floor");
+        std::printf("kivur -L1000000: %.2f x its floor\n", medianOf("kivur -L1000000") / floorMs);
+        if (const double before = medianOf("before: kivur -L1000000"); before > 0)
+            std::printf("before: kivur -L1000000: %.2f x its floor\n", before / floorMs);
     }
     return ok;
 }
