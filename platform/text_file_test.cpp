@@ -142,3 +142,34 @@ TEST_F(TextFileTest, WriterReportsAFullDevice) {
 }
 
 }  // namespace
+
+namespace {
+
+// Texts larger than the writer's and the reader's buffers, with line ends
+// and CR LF pairs falling on every edge of them: what is written reads back
+// line for line, and the file holds each "\n" as CR LF.
+TEST_F(TextFileTest, LargeTextsCrossTheBufferEdgesWhole) {
+    std::string text;
+    std::vector<std::string> lines;
+    for (std::size_t length : {0u, 1u, 70000u, 5u, (1u << 18) - 3, 2u, 300000u, 7u}) {
+        std::string line(length, 'a');
+        for (std::size_t i = 0; i < length; i += 997) line[i] = static_cast<char>('b' + i % 20);
+        lines.push_back(line);
+        text += line;
+        text += '\n';
+    }
+    platform::TextWriter out;
+    ASSERT_TRUE(out.open("big.txt"));
+    out.write(text.substr(0, 100000));  // a write may end inside a line
+    out.write(text.substr(100000));
+    out.writeLine("last");
+    ASSERT_TRUE(out.close());
+    lines.push_back("last");
+
+    std::string crlf;
+    for (const std::string& line : lines) crlf += line + "\r\n";
+    EXPECT_EQ(readBytes("big.txt"), crlf);
+    EXPECT_EQ(readAll("big.txt"), lines);
+}
+
+}  // namespace
