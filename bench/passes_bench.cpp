@@ -23,8 +23,8 @@
 #include "passes/drafo.h"
 #include "passes/exclude_text.h"
 #include "passes/table_csv.h"
-#include "passes/testsupport/all_picks_board.h"
 #include "passes/triplet.h"
+#include "testsupport/all_picks_board.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "bench/bench_dir.h"
-#include "passes/testsupport/all_picks_board.h"
+#include "testsupport/all_picks_board.h"
 
 namespace {
 

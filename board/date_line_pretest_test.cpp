@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "board/date_followed.h"
-#include "platform/testsupport/sjis.h"
+#include "testsupport/sjis.h"
 
 namespace {
 

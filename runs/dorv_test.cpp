@@ -1,81 +1,43 @@
 // The dorv program itself, started in a fresh directory per test.
 
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
 #include "platform/files.h"
-#include "runs/testsupport/run_fixtures.h"
-
-extern char** environ;
+#include "testsupport/fixtures.h"
+#include "testsupport/program_run.h"
 
 namespace {
 
 using platform::fileExists;
 using platform::isFolder;
-using runstest::dateLine;
-using runstest::DRAW;
-using runstest::files;
-using runstest::matrixBoard;
-using runstest::RUNNER;
-using runstest::text;
-using runstest::tripletBoard;
-using runstest::WINNER;
-using runstest::writeLines;
-using runstest::writeManage;
 using testsupport::crlf;
+using testsupport::dateLine;
+using testsupport::DRAW;
+using testsupport::files;
+using testsupport::matrixBoard;
 using testsupport::readBytes;
+using testsupport::RUNNER;
+using testsupport::text;
+using testsupport::tripletBoard;
+using testsupport::WINNER;
 using testsupport::writeBytes;
+using testsupport::writeLines;
+using testsupport::writeManage;
 
 const std::string OTHER = "03 06 11 /16 21 /26 31 36 //";  // 5 lines
 
-// A crash or a sanitizer report must not pass for the exit status 1 of a
-// failed run.
-constexpr int CRASHED = 99;
-
-class DorvTest : public runstest::RunsTest {
+class DorvTest : public testsupport::TempDirTest {
   protected:
     // Runs dorv with `arguments` in the current directory; its exit status.
     // What the program writes on standard error is kept in `errors`.
     int dorv(const std::vector<std::string>& arguments) {
-        std::string program = DORV_PATH;
-        std::vector<std::string> words = arguments;
-        std::vector<char*> argv = {program.data()};
-        for (std::string& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-
-        char errorPath[] = "/tmp/dorv-stderr-XXXXXX";
-        const int errorFile = ::mkstemp(errorPath);
-        if (errorFile < 0) return -1;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, errorFile, 2);
-        setSanitizerExitCode();
-        pid_t pid = 0;
-        const int spawned =
-            ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(errorFile);
-        int status = 0;
-        const bool waited = spawned == 0 && ::waitpid(pid, &status, 0) == pid;
-        errors = readBytes(errorPath);
-        ::unlink(errorPath);
-        if (!waited || !WIFEXITED(status)) return -1;
-        return WEXITSTATUS(status);
-    }
-
-    static void setSanitizerExitCode() {
-        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
-            const char* old = std::getenv(name);
-            std::string options = old != nullptr ? old : "";
-            if (options.find("exitcode=99") != std::string::npos) continue;
-            options += (options.empty() ? "" : ":") + std::string("exitcode=99");
-            ::setenv(name, options.c_str(), 1);
-        }
+        const testsupport::ProgramRun run = testsupport::runProgram(DORV_PATH, arguments);
+        errors = run.err;
+        return run.status;
     }
 
     // dorv ended on a failure whose message is `message`.
@@ -106,7 +68,7 @@ class DorvTest : public runstest::RunsTest {
 TEST_F(DorvTest, FirstStartWritesTheSettingsFileOnly) {
     EXPECT_EQ(dorv({"-V"}), 0);
     EXPECT_EQ(files("*"), std::vector<std::string>{"manage.txt"});
-    EXPECT_EQ(readBytes("manage.txt"), runstest::defaultManageBytes());
+    EXPECT_EQ(readBytes("manage.txt"), testsupport::defaultManageBytes());
 }
 
 TEST_F(DorvTest, VersionFileAnswersVAndVC) {
