@@ -31,14 +31,21 @@ void TableRows::add(std::string_view row) {
 }
 
 void TableRows::sortDescending() {
-    // The first 16 bytes decide most comparisons; when they are equal (a
-    // shorter row padded with zero bytes included) the whole rows decide.
-    std::sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) {
-        if (a.head != b.head) return a.head > b.head;
-        if (a.next != b.next) return a.next > b.next;
-        // Both 16 bytes long or more: those 16 are equal, the rest decides.
-        const std::size_t skip = a.size >= 16 && b.size >= 16 ? 16 : 0;
-        return std::string_view(a.data + skip, a.size - skip) >
-               std::string_view(b.data + skip, b.size - skip);
-    });
+    // First by the first 16 bytes as two numbers, which decide most places
+    // cheaply; then each run of rows that share them by the whole rows (a
+    // shorter row padded with zero bytes shares them with a longer one).
+    const auto byHeads = [](const Row& a, const Row& b) {
+        return a.head != b.head ? a.head > b.head : a.next > b.next;
+    };
+    const auto byRows = [](const Row& a, const Row& b) {
+        return std::string_view(a.data, a.size) > std::string_view(b.data, b.size);
+    };
+    std::sort(rows_.begin(), rows_.end(), byHeads);
+    for (auto first = rows_.begin(); first != rows_.end();) {
+        auto last = first + 1;
+        while (last != rows_.end() && last->head == first->head && last->next == first->next)
+            ++last;
+        if (last - first > 1) std::sort(first, last, byRows);
+        first = last;
+    }
 }
