@@ -10,7 +10,9 @@ constexpr std::size_t PATTERN_SLOTS = 8;
 
 }  // namespace
 
-bool listTemporaryFiles() { return listTemporaryFiles({"err*.txt", "who*.csv", "who*.txt"}); }
+bool listTemporaryFiles() {
+    return listTemporaryFiles({"err*.txt", "who*.csv", "who*.txt", "*.new~"});
+}
 
 bool listTemporaryFiles(const std::vector<std::string>& patterns) {
     // The list comes first: when it cannot be made, nothing is searched.

@@ -10,7 +10,8 @@ inline constexpr const char* REMOVE_LIST_FILE = "remove_e.txt";
 // What "error.txt" holds when the list cannot be written.
 inline constexpr const char* REMOVE_LIST_ERROR = "ofstream remove_e(REMOVE_ERROR_TEXT)";
 
-// dorv's table: "err*.txt", "who*.csv", "who*.txt".
+// dorv's table: "err*.txt", "who*.csv", "who*.txt", and "*.new~" for what a
+// killed run left beside the files it replaces.
 bool listTemporaryFiles();
 
 // Any table: patterns in order, stopping at the first empty one and after

@@ -70,10 +70,13 @@ class TextWriter {
     bool failed_ = false;
 };
 
+// What the file written beside a target is named: the target's name and this.
+inline constexpr const char* REPLACING_SUFFIX = ".new~";
+
 // Writes a file that replaces another in one step: the text goes to a file
-// beside it, which commit() renames into place. Until then, and after any
-// failure, the old file stays whole; a writer dropped without a successful
-// commit removes what it wrote.
+// beside it (named with REPLACING_SUFFIX), which commit() renames into place. Until then, and after
+// any failure, the old file stays whole; a writer dropped without a successful commit removes what
+// it wrote.
 class ReplacingWriter {
   public:
     ReplacingWriter() = default;

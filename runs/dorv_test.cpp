@@ -94,7 +94,7 @@ class DorvTest : public runstest::RunsTest {
     // number ("who<serial>-<minute>-<second>.csv") is the highest.
     static std::string sortedTable() {
         std::string newest;
-        for (const std::string& name : files("who*.csv"))
+        for (const std::string& name : files("who*-*.csv"))
             if (newest.empty() || std::atoi(name.c_str() + 3) > std::atoi(newest.c_str() + 3))
                 newest = name;
         return newest.empty() ? "(no table)" : readBytes(newest);
@@ -129,17 +129,21 @@ TEST_F(DorvTest, VersionFileAnswersVAndVC) {
 TEST_F(DorvTest, ARunRemovesOldTemporaryFilesAndWritesTheTables) {
     writeManage();
     writeLines("who.txt", tripletBoard());
-    for (const char* old : {"error.txt", "who1-2-3.txt", "who4.csv", "tabulate.txt", "x.txt"})
-        writeBytes(old, "old");
+    const std::vector<const char*> old = {"error.txt", "who1-2-3.txt", "who4-5.csv",
+                                          "who6-7.txt.new~", "to.txt.new~"};
+    // A user's files whose names only look like the programs' own.
+    const std::vector<const char*> users = {"tabulate.txt",   "x.txt",      "who_thread42.txt",
+                                            "who_backup.txt", "errata.txt", "who4.csv",
+                                            "board.txt.new~"};
+    for (const char* name : old) writeBytes(name, "old");
+    for (const char* name : users) writeBytes(name, "user");
     ASSERT_EQ(::mkdir("whodir.txt", 0755), 0);
     expectSuccess({});
-    EXPECT_FALSE(fileExists("who1-2-3.txt"));
-    EXPECT_FALSE(fileExists("who4.csv"));
+    for (const char* name : old) EXPECT_FALSE(fileExists(name)) << name;
+    for (const char* name : users) EXPECT_EQ(readBytes(name), "user") << name;
     EXPECT_TRUE(fileExists("who.txt"));
-    EXPECT_TRUE(fileExists("tabulate.txt"));
-    EXPECT_TRUE(fileExists("x.txt"));
     EXPECT_TRUE(isFolder("whodir.txt"));
-    EXPECT_EQ(files("who*.csv").size(), 2u);
+    EXPECT_EQ(files("who*-*.csv").size(), 2u);
     const std::string table = sortedTable();
     EXPECT_EQ(table.find(WINNER + ","), 2u);  // "8," first
     EXPECT_NE(table.find(RUNNER), std::string::npos);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/temporary_files.h"
+#include "board/temporary_names.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
 
@@ -18,6 +19,8 @@ bool removeListedFiles(const std::vector<std::string>& keptNames, const std::str
     std::string name;
     while (list.next(name)) {
         if (name.empty() || name.find_first_of("/\\") != std::string::npos) continue;
+        // Listed or not, only a name the programs write is ever deleted.
+        if (!isTemporaryName(name)) continue;
         if (std::find(keptNames.begin(), keptNames.end(), name) != keptNames.end()) continue;
         if (!keptFile.empty() && platform::sameFile(name, keptFile)) continue;
         static_cast<void>(platform::deleteFile(name));

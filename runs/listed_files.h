@@ -9,7 +9,8 @@
 inline constexpr const char* KEPT_BOARD_TEXT = "who.txt";
 inline constexpr const char* KEPT_TABULATE_TEXT = "tabulate.txt";
 
-// Deletes every file named in "remove_e.txt" except the names in `keptNames`
+// Deletes every file named in "remove_e.txt" whose whole name has a shape the
+// programs write (isTemporaryName), except the names in `keptNames`
 // (compared exactly, whole line) and the file that `keptFile` names, however
 // it is spelled (the board text a run is about to read). Only bare names are taken: a line holding
 // "/" or "\" names no file of the current directory and is passed over, as is

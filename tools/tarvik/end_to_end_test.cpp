@@ -118,9 +118,10 @@ class TarvikEndToEnd : public testsupport::TempDirTest {
 
 TEST_F(TarvikEndToEnd, DefaultRunRemovesOldOutputsAndCopiesWhoTxtInBlocksOf30) {
     for (int count : {60, 61, 0}) {
-        const std::vector<const char*> stale = {"error.txt", "err2.txt", "cmb1.txt",
-                                                "tab1.txt",  "unq1.txt", "who5-6.txt"};
-        const std::vector<const char*> kept = {"tabulate.txt", "who.csv", "other.txt"};
+        const std::vector<const char*> stale = {"error.txt",  "cmb1-2.txt", "tab3-4-5.txt",
+                                                "unq1-2.txt", "who5-6.txt", "who7-8.txt.new~"};
+        const std::vector<const char*> kept = {"tabulate.txt", "who.csv",  "other.txt",
+                                               "err2.txt",     "cmb1.txt", "table.txt"};
         for (const char* name : stale) writeBytes(name, "old");
         for (const char* name : kept) writeBytes(name, "keep");
         writeLines("who.txt", numberedLines(count));

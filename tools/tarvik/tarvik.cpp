@@ -34,7 +34,7 @@ void message(const std::string& text) {
 }  // namespace
 
 const std::vector<std::string> TEMPORARY_PATTERNS = {
-    "err*.txt", "cmb*.txt", "tab*.txt", "unq*.txt", "who*.txt", "", "", "",
+    "err*.txt", "cmb*.txt", "tab*.txt", "unq*.txt", "who*.txt", "*.new~", "", "",
 };
 
 std::int32_t matrixState = 0;
