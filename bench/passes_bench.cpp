@@ -19,21 +19,12 @@
 #include <vector>
 
 #include "passes/dorv_mask.h"
+#include "passes/drafo.h"
+#include "passes/exclude_text.h"
 #include "passes/table_csv.h"
 #include "passes/testsupport/all_picks_board.h"
-#include "platform/testsupport/temp_dir.h"
-#if __has_include("passes/exclude_text.h")
-#include "passes/exclude_text.h"
-#define HAVE_EXCLUDE_TEXT 1
-#endif
-#if __has_include("passes/drafo.h")
-#include "passes/drafo.h"
-#define HAVE_DRAFO 1
-#endif
-#if __has_include("passes/triplet.h")
 #include "passes/triplet.h"
-#define HAVE_TRIPLET 1
-#endif
+#include "platform/testsupport/temp_dir.h"
 
 namespace {
 
@@ -61,33 +52,27 @@ Run runOf(std::function<P*()> make, Call call) {
 
 std::vector<Pass> passes() {
     std::vector<Pass> list;
-#ifdef HAVE_EXCLUDE_TEXT
     list.push_back(
         {"ExcludeText::excludePosts",
-         runOf<ExcludeText>([] { return new ExcludeText("exclude.txt", true, false, false); },
+         runOf<ExcludeText>([] { return new ExcludeText("exclude.txt", {.keepDrawLine = true}); },
                             [](ExcludeText& p) { return p.excludePosts(BOARD_FILE); })});
-#endif
-#ifdef HAVE_DRAFO
     list.push_back({"Drafo::normalizeNotation",
-                    runOf<Drafo>([] { return new Drafo("drafo.csv", true, false, false); },
+                    runOf<Drafo>([] { return new Drafo({.keepDrawLine = true}); },
                                  [](Drafo& p) { return p.normalizeNotation(BOARD_FILE); })});
-#endif
-#ifdef HAVE_TRIPLET
     list.push_back({"Triplet::convertMatrices",
-                    runOf<Triplet>([] { return new Triplet(true, false, false); },
+                    runOf<Triplet>([] { return new Triplet({.keepDrawLine = true}); },
                                    [](Triplet& p) { return p.convertMatrices(BOARD_FILE); })});
     list.push_back({"Triplet::detectMatrices", [](std::string&, std::string& errorText) {
-                        Triplet pass(true, false, false);
+                        Triplet pass({.keepDrawLine = true});
                         pass.detectMatrices(BOARD_FILE);  // true only when it finds a matrix
                         errorText = pass.errorText;
                         return true;
                     }});
-#endif
     list.push_back({"DorvMask::findWinners",
-                    runOf<DorvMask>([] { return new DorvMask(2, false, false, false, false); },
+                    runOf<DorvMask>([] { return new DorvMask(2, PassOptions{}); },
                                     [](DorvMask& p) { return p.findWinners(BOARD_FILE); })});
     list.push_back({"TableCsv::writeCsvTable",
-                    runOf<TableCsv>([] { return new TableCsv(false, false, false); },
+                    runOf<TableCsv>([] { return new TableCsv(PassOptions{}); },
                                     [](TableCsv& p) { return p.writeCsvTable(BOARD_FILE); })});
     return list;
 }

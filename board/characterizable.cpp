@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include "board/texts.h"
+#include "board/to_int.h"
+
 namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
@@ -10,8 +13,6 @@ std::int32_t saturated(std::size_t value) {
     constexpr std::size_t top = std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(value < top ? value : top);
 }
-
-bool isDigit(char c) { return '0' <= c && c <= '9'; }
 
 // Position of the month pattern ("/01/".."/12/") when exactly one distinct
 // pattern occurs in text: its first occurrence. npos otherwise. One pass over
@@ -68,10 +69,10 @@ std::size_t onlyHourPattern(std::string_view text) {
 }  // namespace
 
 Characterizable::Characterizable(const std::string& line)
-    : lineText(line), noErrorText("No error"), messageSeparator(" | "), weekdays{"Sun", "Mon",
-                                                                                 "Tue", "Wed",
-                                                                                 "Thu", "Fri",
-                                                                                 "Sat"} {}
+    : lineText(line),
+      noErrorText(userMessage("No error")),
+      messageSeparator(" | "),
+      weekdays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"} {}
 
 std::string Characterizable::padRight(std::string& text) {
     text.append(FIELD_WIDTH, ' ');

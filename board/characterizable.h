@@ -15,7 +15,7 @@
 // date line. Such a generator derives from this class, not from DateFollowed,
 // and writes its dateLine from the two steps with its own rules:
 //
-//     std::int32_t dateLine() override {
+//     std::int32_t dateLine() {
 //         static constexpr DateLineRules rules{.idKeepsBlank = true,
 //                                              .idWithoutMark = "           "};
 //         DateLineScan scan = scanDateLine(rules);
@@ -93,17 +93,10 @@ class Characterizable {
                (line[5] == '^' || ('0' <= line[0] && line[0] <= '9'));
     }
 
-    virtual ~Characterizable() = default;
-
-    // 0: no date line; 9: a line in marker form; otherwise the date position.
-    // Callers take 1 or more for a date line.
-    virtual std::int32_t dateLine() = 0;
-    virtual std::string anchorLine() = 0;
-    virtual std::string csvTail() = 0;
-    virtual std::string headerLine() = 0;
-    virtual std::string emptyLine() = 0;
-    virtual std::string posterLine() = 0;
-    virtual std::string nextHeader() = 0;
+    // Each recogniser has its own dateLine (0: no date line; 9: a line in
+    // marker form; otherwise the date position, callers taking 1 or more for
+    // a date line) and the formatters it needs. Every caller holds the
+    // recogniser it made, so none of them is virtual.
 
     // Appends 11 blanks to text (which keeps them) and returns its first 11
     // bytes; callers store the result back into text.

@@ -54,7 +54,7 @@ TEST(CharacterizableTest, WeekdaysRunFromSunday) {
 class TemplateLine : public Characterizable {
   public:
     explicit TemplateLine(const std::string& line) : Characterizable(line) {}
-    std::int32_t dateLine() override {
+    std::int32_t dateLine() {
         static constexpr DateLineRules rules{.idKeepsBlank = true, .idWithoutMark = "           "};
         const DateLineScan scan = scanDateLine(rules);
         if (!scan.takesApart()) return scan.value;
@@ -62,12 +62,6 @@ class TemplateLine : public Characterizable {
         recognised = true;
         return scan.value;
     }
-    std::string anchorLine() override { return ""; }
-    std::string csvTail() override { return ""; }
-    std::string headerLine() override { return lineText; }
-    std::string emptyLine() override { return ""; }
-    std::string posterLine() override { return ""; }
-    std::string nextHeader() override { return lineText; }
 
     bool recognised = false;
     DateLineParts parts;

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "board/texts.h"
+
 DateFollowed::DateFollowed(const std::string& line, bool parseOnly)
     : Characterizable(line), parseOnly(parseOnly) {}
 

@@ -20,16 +20,16 @@ class DateFollowed : public Characterizable {
     // otherwise the position of the two-digit year, which is below 1 for a
     // Res-number run straight into the date. A later call tests lineText
     // again but never takes it apart a second time.
-    std::int32_t dateLine() override;
+    std::int32_t dateLine();
 
     // Each renderer of a recognised line stores its form as lineText and
     // returns it; otherwise it returns lineText. emptyLine is always "".
-    std::string anchorLine() override;  // "\n>>12　"
-    std::string csvTail() override;     // ",date(Wd) time,ID,  12,name,"
-    std::string headerLine() override;  // "12 ：name ：date(Wd) time ID"
-    std::string emptyLine() override;
-    std::string posterLine() override;  // "　name ID"
-    std::string nextHeader() override;  // the marker line "12   ^ date(Wd) time ID name"
+    std::string anchorLine();  // "\n>>12　"
+    std::string csvTail();     // ",date(Wd) time,ID,  12,name,"
+    std::string headerLine();  // "12 ：name ：date(Wd) time ID"
+    std::string emptyLine();
+    std::string posterLine();  // "　name ID"
+    std::string nextHeader();  // the marker line "12   ^ date(Wd) time ID name"
 
     // text without its trailing ASCII blanks (a full-width blank stays).
     std::string trimRight(const std::string& text) const;
@@ -39,8 +39,7 @@ class DateFollowed : public Characterizable {
     static constexpr std::string_view FOUR_BLANKS = "    ";
     static constexpr std::string_view UNKNOWN_ID = "ID:?";
     static constexpr std::string_view MARKER_TAIL = "     ^ ";
-    static constexpr std::string_view FULL_WIDTH_BLANK = "\x81\x40";                // 　
-    static constexpr std::string_view LINE_END = "\n";
+    static constexpr std::string_view FULL_WIDTH_BLANK = "\x81\x40";  // 　
     static constexpr std::int32_t minimumLength = MINIMUM_LENGTH;
 
     bool parseOnly;

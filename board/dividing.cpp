@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "board/to_int.h"
+
 namespace {
 
 // A closing quote moves the position two bytes on, so the length stays far
@@ -51,7 +53,7 @@ std::string Dividable::scan(const std::string& text, const std::string& separato
         }
         if (digitsOnly) {
             charBuffer[0] = c;
-            if ('0' <= c && c <= '9') field.push_back(c);
+            if (isDigit(c)) field.push_back(c);
         } else {
             field.push_back(c);
         }

@@ -11,8 +11,6 @@
 class Dividable {
   public:
     virtual ~Dividable() = default;
-    // The next field with the same bounds as nextField, keeping only "0".."9".
-    virtual std::string nextDigits(const std::string& text) = 0;
     // The next field, without its grouping quotes; empty once the text is used up.
     virtual std::string nextField(const std::string& text) = 0;
     // Entry `index` of `fields`; empty for an index past the last entry.
@@ -44,7 +42,8 @@ class Dividable {
 class Dividing : public Dividable {
   public:
     explicit Dividing(const std::string& text);
-    std::string nextDigits(const std::string& text) override;
+    // The next field with the same bounds as nextField, keeping only "0".."9".
+    std::string nextDigits(const std::string& text);
     std::string nextField(const std::string& text) override;
 
     std::string separator = " ";
@@ -53,7 +52,8 @@ class Dividing : public Dividable {
 class DividingCSV : public Dividable {
   public:
     explicit DividingCSV(const std::string& text);
-    std::string nextDigits(const std::string& text) override;
+    // The next field with the same bounds as nextField, keeping only "0".."9".
+    std::string nextDigits(const std::string& text);
     std::string nextField(const std::string& text) override;
 
     std::string separator = ",";

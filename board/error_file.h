@@ -2,7 +2,7 @@
 
 #include <string>
 
-inline constexpr const char* ERROR_FILE = "error.txt";
+#include "board/texts.h"
 
 // Replaces "error.txt" in the current directory with the message and a line
 // end. When the file cannot be written the message is lost without a word:

@@ -6,7 +6,7 @@ Numbered::Numbered(const std::string& word) {
     std::size_t digits = 0;
     while (digits < word.size()) {
         const char c = word[word.size() - 1 - digits];
-        if (c < '0' || c > '9') break;
+        if (!isDigit(c)) break;
         ++digits;
     }
     const std::size_t prefixSize = word.size() - digits;
@@ -22,3 +22,12 @@ Numbered::Numbered(const std::string& word) {
 }
 
 std::int32_t Numbered::number() const { return toInt(digitText); }
+
+bool takeOptionNumber(const std::string& word, const char* option, std::int32_t fallback,
+                      std::int32_t& setting) {
+    if (word.find(option) == std::string::npos) return false;
+    const Numbered numbered(word);
+    const bool taken = numbered.prefix() == option;
+    setting = taken ? numbered.number() : fallback;
+    return taken;
+}

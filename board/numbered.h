@@ -20,3 +20,11 @@ class Numbered {
     std::string prefixText;
     std::string digitText;
 };
+
+// An option word with a number, such as "-d3" or "-w30". A word that holds
+// `option` and is `option` followed by digits alone gives `setting` its
+// number (0 without digits): true. One that holds `option` after or before
+// other text sets `setting` to `fallback`: false. Any other word: false,
+// `setting` unchanged.
+bool takeOptionNumber(const std::string& word, const char* option, std::int32_t fallback,
+                      std::int32_t& setting);

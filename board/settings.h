@@ -1,11 +1,13 @@
 #pragma once
-// The settings record shared by every part of dorv, and the constants of the
+// The settings record shared by every part of dorv, and the defaults of the
 // settings file "manage.txt".
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "board/texts.h"
 
 // Settings and results of the batch run, of later readings of "manage.txt"
 // and of the window's choices. Writers refill parts of it and set `changed`;
@@ -50,34 +52,26 @@ struct DORV_CODE {
 // The one instance. Constant-initialised, so any unit may use it at any time.
 extern constinit DORV_CODE SharedSettings;
 
-inline constexpr const char* CLOSE_TEXT = " )";  // ends every message that names a file
-inline constexpr const char* OFF_TEXT = "0";     // the only text of a flag line that is off
-inline constexpr const char* LINE_END = "\n";
-inline constexpr const char* DRAFO_FILE = "drafo.csv";
-inline constexpr const char* DEFAULT_EXCLUDE_FILE = "exclude.txt";
-inline constexpr const char* BACKUP_FILE = "to.txt";
-inline constexpr const char* MANAGE_FILE_NAME = "manage.txt";
-
 // Lines 1 to 18 of "manage.txt" as written when the file is missing. Entry 0
 // is a place for the settings file's name in the tables filled from this one.
 inline constexpr std::array<std::string_view, 19> MANAGE_DEFAULTS = {
-    "",             //
-    "who.txt",      // 1 whoFile
-    "exclude.txt",  // 2 excludeFile
-    "2",            // 3 countMode
-    "0",            // 4 freeAsStars
-    "1",            // 5 keepDrawLine
-    "0",            // 6 keepDateLines
-    "1",            // 7 preedit
-    "5000",         // 8 csvRows
-    "1",            // 9 serialNames
-    "0",            // 10 tripletPass
-    "0",            // 11 overwrite
-    "1",            // 12 autoEditWho
-    "0",            // 13 cornerMode
-    "20",           // 14 csvLeft
-    "20",           // 15 csvTop
-    "800",          // 16 csvWidth
-    "600",          // 17 csvHeight
-    "1",            // 18 csvGeometryBox
+    "",                    //
+    WHO_FILE,              // 1 whoFile
+    DEFAULT_EXCLUDE_FILE,  // 2 excludeFile
+    "2",                   // 3 countMode
+    "0",                   // 4 freeAsStars
+    "1",                   // 5 keepDrawLine
+    "0",                   // 6 keepDateLines
+    "1",                   // 7 preedit
+    "5000",                // 8 csvRows
+    "1",                   // 9 serialNames
+    "0",                   // 10 tripletPass
+    "0",                   // 11 overwrite
+    "1",                   // 12 autoEditWho
+    "0",                   // 13 cornerMode
+    "20",                  // 14 csvLeft
+    "20",                  // 15 csvTop
+    "800",                 // 16 csvWidth
+    "600",                 // 17 csvHeight
+    "1",                   // 18 csvGeometryBox
 };

@@ -1,12 +1,20 @@
 #include "board/temporary_files.h"
 
+#include <algorithm>
+
 #include "board/error_file.h"
+#include "board/temporary_names.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
 
 namespace {
 
 constexpr std::size_t PATTERN_SLOTS = 8;
+constexpr std::size_t LIST_BUFFER_SIZE = 256;
+
+void removeListedFilesBut(const std::string& keptFile) {
+    static_cast<void>(removeListedFiles({WHO_FILE, TABULATE_FILE}, keptFile));
+}
 
 }  // namespace
 
@@ -34,4 +42,27 @@ bool listTemporaryFiles(const std::vector<std::string>& patterns) {
         return false;
     }
     return true;
+}
+
+bool removeListedFiles(const std::vector<std::string>& keptNames, const std::string& keptFile) {
+    platform::LineReader list;
+    if (!list.open(REMOVE_LIST_FILE, platform::LineLimit::stop, LIST_BUFFER_SIZE)) return false;
+    std::string name;
+    while (list.next(name)) {
+        if (name.empty() || name.find_first_of("/\\") != std::string::npos) continue;
+        // Listed or not, only a name the programs write is ever deleted.
+        if (!isTemporaryName(name)) continue;
+        if (std::find(keptNames.begin(), keptNames.end(), name) != keptNames.end()) continue;
+        if (!keptFile.empty() && platform::sameFile(name, keptFile)) continue;
+        static_cast<void>(platform::deleteFile(name));
+    }
+    return true;
+}
+
+void removeTemporaryFiles(const std::string& keptFile) {
+    if (listTemporaryFiles()) removeListedFilesBut(keptFile);
+}
+
+void removeTemporaryFiles(const std::vector<std::string>& patterns, const std::string& keptFile) {
+    if (listTemporaryFiles(patterns)) removeListedFilesBut(keptFile);
 }

@@ -1,14 +1,16 @@
 #pragma once
-// The list of temporary files: the names of the output files of earlier runs,
-// found by name patterns in the current directory, one bare name a line in
-// "remove_e.txt". Deleting them is the caller's next step.
+// The temporary files: the output files of earlier runs, found by name
+// patterns in the current directory, listed one bare name a line in
+// "remove_e.txt", and deleted from that list at the start of dorv and tarvik.
 
 #include <string>
 #include <vector>
 
-inline constexpr const char* REMOVE_LIST_FILE = "remove_e.txt";
+#include "board/texts.h"
+
 // What "error.txt" holds when the list cannot be written.
-inline constexpr const char* REMOVE_LIST_ERROR = "ofstream remove_e(REMOVE_ERROR_TEXT)";
+inline constexpr const char* REMOVE_LIST_ERROR =
+    userMessage("ofstream remove_e(REMOVE_ERROR_TEXT)");
 
 // dorv's table: "err*.txt", "who*.csv", "who*.txt", and "*.new~" for what a
 // killed run left beside the files it replaces.
@@ -20,3 +22,20 @@ bool listTemporaryFiles();
 // with REMOVE_LIST_ERROR written to "error.txt", when the list cannot be
 // written.
 bool listTemporaryFiles(const std::vector<std::string>& patterns);
+
+// Deletes every file named in "remove_e.txt" whose whole name has a shape the
+// programs write (isTemporaryName), except the names in `keptNames`
+// (compared exactly, whole line) and the file that `keptFile` names, however
+// it is spelled (the board text a run is about to read). Only bare names are
+// taken: a line holding "/" or "\" names no file of the current directory and
+// is passed over, as is an empty line. The list is read through a 256-byte
+// line buffer: a line that does not fit ends the reading. False when the list
+// cannot be opened; a file that cannot be deleted is passed over silently.
+bool removeListedFiles(const std::vector<std::string>& keptNames,
+                       const std::string& keptFile = std::string());
+
+// The start of a program: lists the files (dorv's table, or `patterns`),
+// then deletes them but "who.txt", "tabulate.txt" and `keptFile`. A list that
+// cannot be written deletes nothing: an old one names files of another time.
+void removeTemporaryFiles(const std::string& keptFile);
+void removeTemporaryFiles(const std::vector<std::string>& patterns, const std::string& keptFile);

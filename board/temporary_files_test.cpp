@@ -1,18 +1,28 @@
 #include "board/temporary_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <vector>
 
+#include "platform/files.h"
 #include "platform/testsupport/temp_dir.h"
 
 namespace {
 
+using platform::fileExists;
 using testsupport::crlf;
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
 class TemporaryFilesTest : public testsupport::TempDirTest {};
+
+void writeLines(const std::string& name, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    writeBytes(name, crlf(text));
+}
 
 TEST_F(TemporaryFilesTest, ListsOutputsInPatternOrder) {
     for (const char* name : {"who.txt", "error.txt", "who12-34.txt", "who8765-5-7.txt",
@@ -71,6 +81,59 @@ TEST_F(TemporaryFilesTest, NameWithLineBreakIsLeftOut) {
     writeBytes("who1.txt", "x");
     EXPECT_TRUE(listTemporaryFiles());
     EXPECT_EQ(readBytes("remove_e.txt"), "who1.txt\r\n");
+}
+
+TEST_F(TemporaryFilesTest, MissingListDeletesNothing) {
+    writeBytes("who1.csv", "x");
+    EXPECT_FALSE(removeListedFiles({WHO_FILE, TABULATE_FILE}));
+    EXPECT_TRUE(fileExists("who1.csv"));
+}
+
+TEST_F(TemporaryFilesTest, DeletesListedFilesButTheKeptNames) {
+    for (const char* name : {"who.txt", "tabulate.txt", "Who1-2.txt", "who1-2.csv", "error.txt",
+                             "who1.csv", "errata.txt"})
+        writeBytes(name, "x");
+    writeLines("remove_e.txt", {"who.txt", "Who1-2.txt", "tabulate.txt", "who1-2.csv", "",
+                                "gone.txt", "error.txt", "who1.csv", "errata.txt"});
+    EXPECT_TRUE(removeListedFiles({WHO_FILE, TABULATE_FILE}));
+    EXPECT_TRUE(fileExists("who.txt"));
+    EXPECT_TRUE(fileExists("tabulate.txt"));
+    EXPECT_TRUE(fileExists("Who1-2.txt"));  // the shapes are case-sensitive
+    EXPECT_FALSE(fileExists("who1-2.csv"));
+    EXPECT_FALSE(fileExists("error.txt"));
+    // Listed, but no name the programs write.
+    EXPECT_TRUE(fileExists("who1.csv"));
+    EXPECT_TRUE(fileExists("errata.txt"));
+    EXPECT_TRUE(fileExists("remove_e.txt"));
+}
+
+TEST_F(TemporaryFilesTest, KeepsTheNamesItIsGiven) {
+    writeBytes("who1-2.txt", "x");
+    writeBytes("who3-4.txt", "x");
+    writeLines("remove_e.txt", {"who1-2.txt", "who3-4.txt"});
+    EXPECT_TRUE(removeListedFiles({"who1-2.txt"}));
+    EXPECT_TRUE(fileExists("who1-2.txt"));
+    EXPECT_FALSE(fileExists("who3-4.txt"));
+}
+
+TEST_F(TemporaryFilesTest, TakesOnlyBareNamesAndNeverAFolder) {
+    ASSERT_EQ(mkdir("sub", 0755), 0);
+    ASSERT_EQ(mkdir("whodir.txt", 0755), 0);
+    writeBytes("sub/who1.txt", "x");
+    writeBytes("who1.txt", "x");
+    writeLines("remove_e.txt", {"sub/who1.txt", "sub\\who1.txt", "../who1.txt", "whodir.txt"});
+    EXPECT_TRUE(removeListedFiles({WHO_FILE, TABULATE_FILE}));
+    EXPECT_TRUE(fileExists("sub/who1.txt"));
+    EXPECT_TRUE(fileExists("who1.txt"));
+    EXPECT_TRUE(platform::isFolder("whodir.txt"));
+}
+
+TEST_F(TemporaryFilesTest, AnOverlongLineEndsTheList) {
+    for (const char* name : {"who1-1.txt", "who2-2.txt"}) writeBytes(name, "x");
+    writeLines("remove_e.txt", {"who1-1.txt", std::string(300, 'w'), "who2-2.txt"});
+    EXPECT_TRUE(removeListedFiles({WHO_FILE, TABULATE_FILE}));
+    EXPECT_FALSE(fileExists("who1-1.txt"));
+    EXPECT_TRUE(fileExists("who2-2.txt"));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "board/error_file.h"
+#include "board/texts.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -11,8 +11,8 @@ namespace {
 constexpr const char* TIME_NAME_PREFIXES[] = {"who", "cmb", "tab", "unq"};
 constexpr const char* TIME_NAME_EXTENSIONS[] = {".txt", ".csv"};
 // Files that are replaced through a file written beside them.
-constexpr const char* REPLACED_FILES[] = {"who.txt",   "to.txt",    "manage.txt",
-                                          "kivur.txt", "drafo.csv", "exclude.txt"};
+constexpr const char* REPLACED_FILES[] = {WHO_FILE,   BACKUP_FILE, MANAGE_FILE_NAME,
+                                          KIVUR_FILE, DRAFO_FILE,  DEFAULT_EXCLUDE_FILE};
 
 // A number as std::to_string writes it: digits without a leading zero (or
 // "0" alone), at most `limit`.

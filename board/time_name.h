@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr const char* SERIAL_FILE = "serial.txt";
+#include "board/texts.h"
 
 // The program-wide serial number, shared by every TimeName.
 extern std::int32_t serialNumber;

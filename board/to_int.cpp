@@ -20,7 +20,7 @@ Int readInt(const std::string& text) {
     // Accumulate towards the sign's end so that the minimum is reachable.
     const Int limit = negative ? std::numeric_limits<Int>::min() : std::numeric_limits<Int>::max();
     Int value = 0;
-    for (; i < text.size() && '0' <= text[i] && text[i] <= '9'; ++i) {
+    for (; i < text.size() && isDigit(text[i]); ++i) {
         const int digit = text[i] - '0';
         if (negative) {
             if (value < (limit + digit) / 10) return limit;

@@ -1,8 +1,8 @@
 #include "passes/bingo_card.h"
 
-namespace {
+#include "board/to_int.h"
 
-bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+namespace {
 
 // Cell texts are a few bytes: a plain loop beats a call to memcmp.
 bool sameText(std::string_view a, std::string_view b) {

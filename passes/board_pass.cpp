@@ -3,8 +3,8 @@
 #include "board/date_followed.h"
 #include "board/time_name.h"
 
-BoardPass::BoardPass(bool serialNames, bool overwrite, const char* saveMessage)
-    : serialNames(serialNames), overwrite(overwrite), saveMessage(saveMessage) {}
+BoardPass::BoardPass(const PassOptions& options, const char* saveMessage)
+    : serialNames(options.serialNames), overwrite(options.overwrite), saveMessage(saveMessage) {}
 
 bool BoardPass::openInput(const std::string& whoFile, const char* openMessage) {
     if (input.open(whoFile)) return true;
@@ -20,7 +20,7 @@ bool BoardPass::readFirstLine(std::string& line, const char* lineOneMessage) {
 
 void BoardPass::nameOutput(const std::string& extension) {
     if (overwrite) {
-        outputFile = OVERWRITE_FILE;
+        outputFile = WHO_FILE;
         return;
     }
     TimeName name(extension);
@@ -58,9 +58,21 @@ bool BoardPass::save(const std::string& outputFile) {
     return false;
 }
 
-PreeditPass::PreeditPass(bool keepDrawLine, bool serialNames, bool overwrite,
-                         const char* saveMessage)
-    : BoardPass(serialNames, overwrite, saveMessage), keepDrawLine(keepDrawLine) {}
+PreeditPass::PreeditPass(const PassOptions& options, const char* saveMessage)
+    : BoardPass(options, saveMessage), keepDrawLine(options.keepDrawLine) {}
+
+bool PreeditPass::openBoard(const std::string& whoFile, const char* openMessage,
+                            const char* lineOneMessage, std::string& line) {
+    if (!openInput(whoFile, openMessage) || !readFirstLine(line, lineOneMessage)) return false;
+    copyDrawLine(line);
+    return true;
+}
+
+bool PreeditPass::finishOutput() {
+    closeInput();
+    flush();
+    return save(outputFile);
+}
 
 void PreeditPass::copyDrawLine(const std::string& line) {
     if (!keepDrawLine) return;

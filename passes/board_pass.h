@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "board/texts.h"
+#include "passes/pass_options.h"
 #include "platform/text_file.h"
 
 class BoardPass {
@@ -21,13 +23,9 @@ class BoardPass {
     std::string errorText;   // the message of the failure
     std::string outputFile;  // the name of the file the run writes
 
-    static constexpr const char* CLOSE_TEXT = " )";
-    static constexpr const char* LINE_END = "\n";
-    static constexpr const char* OVERWRITE_FILE = "who.txt";
-
   protected:
     // saveMessage opens the message of a failed save, e.g. "e23: ofstream saveFile( ".
-    BoardPass(bool serialNames, bool overwrite, const char* saveMessage);
+    BoardPass(const PassOptions& options, const char* saveMessage);
 
     // Opens the board text; lines of any length are read. On failure
     // errorText = openMessage + whoFile + CLOSE_TEXT.
@@ -62,10 +60,16 @@ class BoardPass {
 // the body lines the pass kept for it.
 class PreeditPass : public BoardPass {
   protected:
-    PreeditPass(bool keepDrawLine, bool serialNames, bool overwrite, const char* saveMessage);
+    PreeditPass(const PassOptions& options, const char* saveMessage);
 
+    // Opens the board text and reads line 1 into `line` (the messages as for
+    // openInput and readFirstLine), then copies it out with copyDrawLine.
+    bool openBoard(const std::string& whoFile, const char* openMessage, const char* lineOneMessage,
+                   std::string& line);
     // Line 1 goes out first, under an empty date line, when keepDrawLine is set.
     void copyDrawLine(const std::string& line);
+    // The end of every pass: closes the input, flushes the last section and saves.
+    bool finishOutput();
     // Flushes the section being collected and opens the next under dateLine
     // (outputOpen the output when it is large).
     void startSection(const std::string& dateLine);

@@ -18,13 +18,14 @@ using testsupport::writeBytes;
 class CopyPass : public PreeditPass {
   public:
     CopyPass(bool keepDrawLine, bool overwrite)
-        : PreeditPass(keepDrawLine, false, overwrite, "e99: ofstream saveFile( ") {}
+        : PreeditPass({.keepDrawLine = keepDrawLine, .overwrite = overwrite},
+                      "e99: ofstream saveFile( ") {}
 
     bool run(const std::string& whoFile) {
-        if (!openInput(whoFile, "e98: ifstream in( ")) return false;
         std::string line;
-        if (!readFirstLine(line, "e97(Line-1): in.getline(c, BUFFER_SIZE) ")) return false;
-        copyDrawLine(line);
+        if (!openBoard(whoFile, "e98: ifstream in( ", "e97(Line-1): in.getline(c, BUFFER_SIZE) ",
+                       line))
+            return false;
         nameOutput(".txt");
         while (readLine(line)) {
             if (line == "#")  // a section under an empty date line
@@ -34,9 +35,7 @@ class CopyPass : public PreeditPass {
             else
                 addBodyLine(line);
         }
-        closeInput();
-        flush();
-        return save(outputFile);
+        return finishOutput();
     }
 };
 

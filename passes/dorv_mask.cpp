@@ -1,17 +1,17 @@
 #include "passes/dorv_mask.h"
 
 #include "board/settings.h"
+#include "board/texts.h"
 
-DorvMask::DorvMask(std::int32_t requiredLines, bool freeAsStars, bool keepDateLines,
-                   bool serialNames, bool overwrite)
-    : WinnerFinder(freeAsStars, serialNames, overwrite, "e3: ofstream saveFile( "),
-      keepDateLines(keepDateLines),
+DorvMask::DorvMask(std::int32_t requiredLines, const PassOptions& options)
+    : WinnerFinder(options, userMessage("e3: ofstream saveFile( ")),
+      keepDateLines(options.keepDateLines),
       requiredLines(1 <= requiredLines && requiredLines <= 8 ? requiredLines : 2) {}
 
 bool DorvMask::findWinners(const std::string& whoFile) {
-    static constexpr DrawMessages messages = {"e4: ifstream in( ",
-                                              "e6(Line-1): in.getline(c, TO_BUFFER_SIZE) ",
-                                              "e5(Line-1): strlen(c) <= STANDARD_LINE_LENGTH"};
+    static constexpr DrawMessages messages = {
+        userMessage("e4: ifstream in( "), userMessage("e6(Line-1): in.getline(c, TO_BUFFER_SIZE) "),
+        userMessage("e5(Line-1): strlen(c) <= STANDARD_LINE_LENGTH")};
     if (!readDraw(whoFile, messages, ".txt")) return false;
     readBody();
     return save(outputFile);
@@ -24,8 +24,8 @@ void DorvMask::takeDateLine(DateFollowed& date, const std::string& line) {
 }
 
 void DorvMask::takePick() {
-    if (countLines(hitMask()) != requiredLines) return;
-    postText += formatCard(completeLineNames());
+    if (card.countLines(card.hitMask()) != requiredLines) return;
+    postText += card.formatCard(card.completeLineNames());
     postText += LINE_END;
     ++winnerCount;
 }
@@ -47,7 +47,7 @@ void DorvMask::flushPost() {
         outputText += anchorText;
         outputText += cards;
         if (allQp) {
-            outputText += NUMBER_END;
+            outputText += BingoCard::NUMBER_END;
             outputText += QP_TEXT;
         }
         outputText += posterText;
@@ -72,14 +72,16 @@ void DorvMask::flushPost() {
 }
 
 void DorvMask::checkPick(const std::string& pick, const std::string& draw) {
-    parseCard(draw);
-    takeDraw();
-    for (int cell = 0; cell < CELL_COUNT; ++cell) SharedSettings.drawCells[cell] = cardCells[cell];
-    parseCard(pick);
-    for (int cell = 0; cell < CELL_COUNT; ++cell) SharedSettings.pickCells[cell] = cardCells[cell];
+    card.parseCard(draw);
+    card.takeDraw();
+    for (int cell = 0; cell < BingoCard::CELL_COUNT; ++cell)
+        SharedSettings.drawCells[cell] = card.cardCells[cell];
+    card.parseCard(pick);
+    for (int cell = 0; cell < BingoCard::CELL_COUNT; ++cell)
+        SharedSettings.pickCells[cell] = card.cardCells[cell];
 
-    unbrokenLine = new UnbrokenLine(countLines(hitMask()));
-    for (int line = 0; line < LINE_COUNT; ++line)
-        if (hit[line]) unbrokenLine->kinds[unbrokenLine->kindCount++] = line;
-    unbrokenLine->cardText = formatCard(completeLineNames());
+    unbrokenLine = UnbrokenLine(card.countLines(card.hitMask()));
+    for (int line = 0; line < BingoCard::LINE_COUNT; ++line)
+        if (card.hit[line]) unbrokenLine.kinds[unbrokenLine.kindCount++] = line;
+    unbrokenLine.cardText = card.formatCard(card.completeLineNames());
 }

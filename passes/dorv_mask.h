@@ -12,14 +12,13 @@
 class DorvMask : public WinnerFinder {
   public:
     // A count mode outside 1 to 8 counts as 2.
-    DorvMask(std::int32_t requiredLines, bool freeAsStars, bool keepDateLines, bool serialNames,
-             bool overwrite);
+    DorvMask(std::int32_t requiredLines, const PassOptions& options);
 
     // Writes the report of whoFile; outputFile names it. False with the
     // message in errorText.
     bool findWinners(const std::string& whoFile);
     // Compares pick with draw, stores both cards' cells in SharedSettings
-    // and leaves a new UnbrokenLine in unbrokenLine, which the caller deletes.
+    // and leaves the result in unbrokenLine.
     void checkPick(const std::string& pick, const std::string& draw);
     // Appends the entry of the resu being collected (or the head entry) to
     // outputText.
@@ -33,7 +32,7 @@ class DorvMask : public WinnerFinder {
     std::string posterText;
     std::string anchorText;
     std::string currentDateLine;
-    UnbrokenLine* unbrokenLine = nullptr;  // not owned
+    UnbrokenLine unbrokenLine{0};  // the result of the last checkPick
 
     static constexpr const char* QP_TEXT = "QP";
     static constexpr const char* ANCHOR_MARK = ">>";

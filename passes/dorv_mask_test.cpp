@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,7 +51,7 @@ class DorvMaskTest : public testsupport::TempDirTest {
     std::string report(const std::string& lines, int requiredLines = 2, bool keepDateLines = false,
                        bool freeAsStars = false) {
         writeBytes("board.txt", lines);
-        DorvMask mask(requiredLines, freeAsStars, keepDateLines, false, false);
+        DorvMask mask(requiredLines, {.freeAsStars = freeAsStars, .keepDateLines = keepDateLines});
         EXPECT_TRUE(mask.findWinners("board.txt")) << mask.errorText;
         return readBytes(mask.outputFile);
     }
@@ -126,13 +125,12 @@ TEST_F(DorvMaskTest, CountModeSelectsTheWinners) {
     struct Mode {
         int given, used;
     } modes[] = {{0, 2}, {9, 2}, {-1, 2}, {1, 1}, {8, 8}};
-    for (const Mode& m : modes)
-        EXPECT_EQ(DorvMask(m.given, false, false, false, false).requiredLines, m.used);
+    for (const Mode& m : modes) EXPECT_EQ(DorvMask(m.given, PassOptions{}).requiredLines, m.used);
 }
 
 TEST_F(DorvMaskTest, FailuresKeepTheirMessage) {
     writeBytes(SERIAL_FILE, "5\r\n");
-    DorvMask missing(2, false, false, true, false);
+    DorvMask missing(2, {.serialNames = true});
     EXPECT_FALSE(missing.findWinners("none.txt"));
     EXPECT_EQ(missing.errorText, "e4: ifstream in( none.txt )");
 
@@ -146,14 +144,14 @@ TEST_F(DorvMaskTest, FailuresKeepTheirMessage) {
     };
     for (const Case& c : cases) {
         writeBytes("board.txt", c.text);
-        DorvMask mask(2, false, false, true, false);
+        DorvMask mask(2, {.serialNames = true});
         EXPECT_FALSE(mask.findWinners("board.txt"));
         EXPECT_EQ(mask.errorText, c.message);
     }
     EXPECT_EQ(readBytes(SERIAL_FILE), "5\r\n");  // no run took a serial number
 
     writeBytes("board.txt", std::string(24, '1'));
-    DorvMask longEnough(2, false, false, false, false);
+    DorvMask longEnough(2, PassOptions{});
     EXPECT_TRUE(longEnough.findWinners("board.txt"));
 }
 
@@ -165,7 +163,7 @@ TEST_F(DorvMaskTest, ReportThatCannotBeWritten) {
         "who6-" + std::to_string(local.tm_min) + "-" + std::to_string(local.tm_sec) + ".txt";
     ASSERT_EQ(::mkdir(name.c_str(), 0755), 0);
     writeBytes("board.txt", board({DRAW, TWO_A}));
-    DorvMask mask(2, false, false, true, false);
+    DorvMask mask(2, {.serialNames = true});
     EXPECT_FALSE(mask.findWinners("board.txt"));
     EXPECT_EQ(mask.errorText, "e3: ofstream saveFile( " + name + " )");
     EXPECT_EQ(mask.outputFile, name);
@@ -174,7 +172,7 @@ TEST_F(DorvMaskTest, ReportThatCannotBeWritten) {
 
 TEST_F(DorvMaskTest, OverwriteReplacesWhoTxt) {
     writeBytes("who.txt", board({DRAW, TWO_A}));
-    DorvMask mask(2, false, false, false, true);
+    DorvMask mask(2, {.overwrite = true});
     ASSERT_TRUE(mask.findWinners("who.txt"));
     EXPECT_EQ(mask.outputFile, "who.txt");
     EXPECT_EQ(readBytes("who.txt"), crlf(">>\n" + CARD_A + "\n"));
@@ -230,14 +228,13 @@ TEST_F(DorvMaskTest, CheckPickFillsTheCardsAndTheResult) {
          "1 6 11 /16 21 /26 31 36 //7-8-9, 3-6-9, 4-6, 3-7/"},
     };
     for (const Case& c : cases) {
-        DorvMask mask(2, c.freeAsStars, false, false, false);
+        DorvMask mask(2, {.freeAsStars = c.freeAsStars});
         mask.checkPick(c.pick, DRAW);
-        std::unique_ptr<UnbrokenLine> result(mask.unbrokenLine);
-        ASSERT_NE(result, nullptr);
-        EXPECT_EQ(result->lines, c.lines) << c.pick;
-        EXPECT_EQ(std::vector<int>(result->kinds, result->kinds + result->kindCount), c.kinds)
+        const UnbrokenLine& result = mask.unbrokenLine;
+        EXPECT_EQ(result.lines, c.lines) << c.pick;
+        EXPECT_EQ(std::vector<int>(result.kinds, result.kinds + result.kindCount), c.kinds)
             << c.pick;
-        EXPECT_EQ(result->cardText, c.cardText);
+        EXPECT_EQ(result.cardText, c.cardText);
         EXPECT_EQ(SharedSettings.drawCells[1], "01");
         EXPECT_EQ(SharedSettings.drawCells[5], "**");
         EXPECT_EQ(SharedSettings.drawCells[9], "36");
@@ -261,7 +258,7 @@ TEST_F(DorvMaskTest, CountsEveryPossiblePick) {
     const std::vector<int> modes = {1, 2, 3, 4, 5, 6, 7, 8};
 #endif
     for (int lines : modes) {
-        DorvMask mask(lines, false, false, false, false);
+        DorvMask mask(lines, PassOptions{});
         ASSERT_TRUE(mask.findWinners("board.txt"));
         const std::string text = readBytes(mask.outputFile);
         int cards = 0;

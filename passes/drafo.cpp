@@ -1,5 +1,6 @@
 #include "passes/drafo.h"
 
+#include "board/texts.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
 
@@ -105,20 +106,19 @@ std::string fieldText(std::string_view field) {
 const Drafo::FullWidthTable Drafo::fullWidthTable = makeFullWidthTable();
 
 void writeDefaultDrafo() {
-    if (platform::fileExists(Drafo::DRAFO_TEXT)) return;
-    platform::writeTextFile(Drafo::DRAFO_TEXT, DEFAULT_PAIRS);
+    if (platform::fileExists(DRAFO_FILE)) return;
+    platform::writeTextFile(DRAFO_FILE, DEFAULT_PAIRS);
 }
 
-Drafo::Drafo(const std::string& drafoFile, bool keepDrawLine, bool serialNames, bool overwrite)
-    : PreeditPass(keepDrawLine, serialNames, overwrite, "e17: ofstream saveFile( "),
-      drafoFile(drafoFile) {
+Drafo::Drafo(const PassOptions& options)
+    : PreeditPass(options, userMessage("e17: ofstream saveFile( ")) {
     writeDefaultDrafo();
 }
 
 bool Drafo::readPairs() {
     platform::LineReader in;
-    if (!in.open(DRAFO_TEXT, platform::LineLimit::stop, BUFFER_SIZE)) {
-        errorText = std::string("e18: ifstream in( ") + DRAFO_TEXT + CLOSE_TEXT;
+    if (!in.open(DRAFO_FILE, platform::LineLimit::stop, BUFFER_SIZE)) {
+        errorText = std::string(userMessage("e18: ifstream in( ")) + DRAFO_FILE + CLOSE_TEXT;
         return false;
     }
     // One pair a line: the first two unescaped commas end its two fields. A
@@ -271,10 +271,10 @@ std::string Drafo::replacePairs(const std::string& text) const {
 }
 
 bool Drafo::normalizeNotation(const std::string& whoFile) {
-    if (!openInput(whoFile, "e15: ifstream in( ")) return false;
     std::string line;
-    if (!readFirstLine(line, "e16(Line-1): in.getline(c, BUFFER_SIZE) ")) return false;
-    copyDrawLine(line);
+    if (!openBoard(whoFile, userMessage("e15: ifstream in( "),
+                   userMessage("e16(Line-1): in.getline(c, BUFFER_SIZE) "), line))
+        return false;
     readPairs();  // without its table only the full-width map applies; e18 stays in errorText
     nameOutput(".txt");
 
@@ -291,7 +291,5 @@ bool Drafo::normalizeNotation(const std::string& whoFile) {
         postText.append(lineText, 1, std::string::npos);
         postText += LINE_END;
     }
-    closeInput();
-    flush();
-    return save(outputFile);
+    return finishOutput();
 }

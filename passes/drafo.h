@@ -19,7 +19,7 @@ void writeDefaultDrafo();
 class Drafo : public PreeditPass {
   public:
     // Makes sure "drafo.csv" exists; the pairs are read by normalizeNotation.
-    Drafo(const std::string& drafoFile, bool keepDrawLine, bool serialNames, bool overwrite);
+    explicit Drafo(const PassOptions& options);
 
     // The pass. True: outputFile names the file written. False: errorText
     // holds the message. A table that cannot be read leaves e18 in errorText;
@@ -34,7 +34,6 @@ class Drafo : public PreeditPass {
     std::string replacePairs(const std::string& text) const;
 
     static constexpr const char* EMPTY_FIELD = "\\a";
-    static constexpr const char* DRAFO_TEXT = "drafo.csv";
 
     // The ASCII character written for a two-byte character of the map, or 0
     // when the character is not in it. Only lead bytes 0x81 and 0x82 occur.
@@ -48,7 +47,6 @@ class Drafo : public PreeditPass {
 
     std::vector<std::string> fromTexts;
     std::vector<std::string> toTexts;  // entry i replaces fromTexts entry i
-    std::string drafoFile;             // kept for the caller; the table is always "drafo.csv"
 
   private:
     // The bytes and (hashed) byte pairs a text holds: a pair whose from text

@@ -29,7 +29,7 @@ const char* const DEFAULT_TABLE =
 class DrafoTest : public testsupport::TempDirTest {};
 
 TEST_F(DrafoTest, DefaultTableWrittenOnlyWhenMissing) {
-    Drafo first("drafo.csv", false, false, false);
+    Drafo first(PassOptions{});
     EXPECT_EQ(readBytes("drafo.csv"), DEFAULT_TABLE);
     ASSERT_TRUE(first.readPairs());
     ASSERT_EQ(first.fromTexts.size(), 24u);
@@ -40,7 +40,7 @@ TEST_F(DrafoTest, DefaultTableWrittenOnlyWhenMissing) {
     EXPECT_EQ(first.toTexts[22], "ALL QP");
 
     writeBytes("drafo.csv", "");
-    Drafo empty("drafo.csv", false, false, false);
+    Drafo empty(PassOptions{});
     EXPECT_EQ(readBytes("drafo.csv"), "");
     EXPECT_TRUE(empty.readPairs());
     EXPECT_TRUE(empty.fromTexts.empty());
@@ -64,7 +64,7 @@ TEST_F(DrafoTest, ReadsPairsWithEscapes) {
     };
     for (const Case& c : cases) {
         writeBytes("drafo.csv", c.line + "\r\nlast,pair,\r\n");
-        Drafo drafo("drafo.csv", false, false, false);
+        Drafo drafo(PassOptions{});
         ASSERT_TRUE(drafo.readPairs());
         std::vector<std::string> from = c.from, to = c.to;
         from.push_back("last");
@@ -76,7 +76,7 @@ TEST_F(DrafoTest, ReadsPairsWithEscapes) {
     // A line of 384 bytes or more ends the table.
     writeBytes("drafo.csv",
                "a,1,\r\nb,2,\r\nc,3,\r\nd,4,\r\n" + std::string(400, 'e') + ",5,\r\nf,6,\r\n");
-    Drafo longLine("drafo.csv", false, false, false);
+    Drafo longLine(PassOptions{});
     ASSERT_TRUE(longLine.readPairs());
     EXPECT_EQ(longLine.fromTexts, (std::vector<std::string>{"a", "b", "c", "d"}));
 }
@@ -121,7 +121,7 @@ TEST_F(DrafoTest, NormalizesBodyLinesWithTheDefaultTable) {
     input += DATE_LINE + "\n" + sjis("１ ２") + "\n";
     expected += DATE_LINE + "\n01 2\n";
     writeBytes("in.txt", crlf(input));
-    Drafo drafo("drafo.csv", true, false, false);
+    Drafo drafo({.keepDrawLine = true});
     ASSERT_TRUE(drafo.normalizeNotation("in.txt")) << drafo.errorText;
     EXPECT_EQ(drafo.errorText, "");
     const std::string output = readBytes(drafo.outputFile);
@@ -138,7 +138,7 @@ TEST_F(DrafoTest, NormalizesBodyLinesWithTheDefaultTable) {
 }
 
 TEST_F(DrafoTest, MapAndPairsAlone) {
-    Drafo drafo("drafo.csv", false, false, false);
+    Drafo drafo(PassOptions{});
     EXPECT_EQ(drafo.mapFullWidth(sjis("ＡＢ１，") + "\x81"), sjis("AＢ1 "));
     EXPECT_EQ(drafo.replacePairs("a b"), "a b");  // no pairs read yet
     ASSERT_TRUE(drafo.readPairs());
@@ -183,7 +183,7 @@ TEST_F(DrafoTest, PairsMatchEveryOccurrenceInTableOrder) {
             table += from + "," + to + ",\r\n";
         }
         writeBytes("drafo.csv", table);
-        Drafo drafo("drafo.csv", false, false, false);
+        Drafo drafo(PassOptions{});
         ASSERT_TRUE(drafo.readPairs());
         for (int line = 0; line < 20; ++line) {
             const std::string text = randomText(30);
@@ -197,7 +197,7 @@ TEST_F(DrafoTest, PairsMatchEveryOccurrenceInTableOrder) {
 TEST_F(DrafoTest, UnreadableTableStillMapsFullWidth) {
     ASSERT_EQ(::mkdir("drafo.csv", 0755), 0);
     writeBytes("in.txt", crlf(DRAW + "\n" + sjis("１　２") + " a\n"));
-    Drafo drafo("drafo.csv", false, false, false);
+    Drafo drafo(PassOptions{});
     ASSERT_TRUE(drafo.normalizeNotation("in.txt"));
     EXPECT_EQ(drafo.errorText, "e18: ifstream in( drafo.csv )");
     EXPECT_EQ(readBytes(drafo.outputFile), "1 2 a\r\n");
@@ -206,24 +206,24 @@ TEST_F(DrafoTest, UnreadableTableStillMapsFullWidth) {
 
 TEST_F(DrafoTest, Failures) {
     writeBytes(SERIAL_FILE, "3\r\n");
-    Drafo missing("drafo.csv", true, true, false);
+    Drafo missing({.keepDrawLine = true, .serialNames = true});
     EXPECT_FALSE(missing.normalizeNotation("none.txt"));
     EXPECT_EQ(missing.errorText, "e15: ifstream in( none.txt )");
 
     writeBytes("empty.txt", "");
-    Drafo empty("drafo.csv", true, true, false);
+    Drafo empty({.keepDrawLine = true, .serialNames = true});
     EXPECT_FALSE(empty.normalizeNotation("empty.txt"));
     EXPECT_EQ(empty.errorText, "e16(Line-1): in.getline(c, BUFFER_SIZE) ");
     EXPECT_EQ(readBytes(SERIAL_FILE), "3\r\n");
 
     ASSERT_EQ(::mkdir("who.txt", 0755), 0);
     writeBytes("in.txt", crlf(DRAW + "\n"));
-    Drafo unwritable("drafo.csv", true, false, true);
+    Drafo unwritable({.keepDrawLine = true, .overwrite = true});
     EXPECT_FALSE(unwritable.normalizeNotation("in.txt"));
     EXPECT_EQ(unwritable.errorText, "e17: ofstream saveFile( who.txt )");
 
     // Only line 1: one empty line without the draw line.
-    Drafo onlyDraw("drafo.csv", false, false, false);
+    Drafo onlyDraw(PassOptions{});
     ASSERT_TRUE(onlyDraw.normalizeNotation("in.txt"));
     EXPECT_EQ(readBytes(onlyDraw.outputFile), "\r\n");
 }

@@ -1,5 +1,6 @@
 #include "passes/exclude_text.h"
 
+#include "board/texts.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
 
@@ -13,14 +14,12 @@ constexpr const char* DEFAULT_WORDS =
 }  // namespace
 
 void writeDefaultExclude() {
-    if (platform::fileExists(ExcludeText::EXCLUDE_TEXT)) return;
-    platform::writeTextFile(ExcludeText::EXCLUDE_TEXT, DEFAULT_WORDS);
+    if (platform::fileExists(DEFAULT_EXCLUDE_FILE)) return;
+    platform::writeTextFile(DEFAULT_EXCLUDE_FILE, DEFAULT_WORDS);
 }
 
-ExcludeText::ExcludeText(const std::string& excludeFile, bool keepDrawLine, bool serialNames,
-                         bool overwrite)
-    : PreeditPass(keepDrawLine, serialNames, overwrite, "e23: ofstream saveFile( "),
-      excludeFile(excludeFile) {
+ExcludeText::ExcludeText(const std::string& excludeFile, const PassOptions& options)
+    : PreeditPass(options, userMessage("e23: ofstream saveFile( ")), excludeFile(excludeFile) {
     currentDateLine = EMPTY_TEXT;
     writeDefaultExclude();
 }
@@ -28,7 +27,7 @@ ExcludeText::ExcludeText(const std::string& excludeFile, bool keepDrawLine, bool
 bool ExcludeText::readWords() {
     platform::LineReader in;
     if (!in.open(excludeFile, platform::LineLimit::stop, BUFFER_SIZE)) {
-        errorText = "e24: ifstream in( " + excludeFile + CLOSE_TEXT;
+        errorText = userMessage("e24: ifstream in( ") + excludeFile + CLOSE_TEXT;
         return false;
     }
     std::string line;
@@ -43,10 +42,10 @@ bool ExcludeText::containsWord(const std::string& line) const {
 }
 
 bool ExcludeText::excludePosts(const std::string& whoFile) {
-    if (!openInput(whoFile, "e21: ifstream in( ")) return false;
     std::string line;
-    if (!readFirstLine(line, "e22(Line-1): in.getline(c, BUFFER_SIZE) ")) return false;
-    copyDrawLine(line);
+    if (!openBoard(whoFile, userMessage("e21: ifstream in( "),
+                   userMessage("e22(Line-1): in.getline(c, BUFFER_SIZE) "), line))
+        return false;
     readWords();  // without its words the pass drops nothing; e24 stays in errorText
     nameOutput(".txt");
 
@@ -72,7 +71,5 @@ bool ExcludeText::excludePosts(const std::string& whoFile) {
         currentDateLine = dateLineFound ? line : std::string(EMPTY_TEXT);
         if (!dateLineFound) break;
     }
-    closeInput();
-    flush();
-    return save(outputFile);
+    return finishOutput();
 }

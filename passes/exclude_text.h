@@ -15,8 +15,7 @@ void writeDefaultExclude();
 class ExcludeText : public PreeditPass {
   public:
     // Makes sure "exclude.txt" exists (whatever excludeFile names).
-    ExcludeText(const std::string& excludeFile, bool keepDrawLine, bool serialNames,
-                bool overwrite);
+    ExcludeText(const std::string& excludeFile, const PassOptions& options);
 
     // The pass. True: outputFile names the file written. False: errorText
     // holds the message. A missing word list leaves e24 in errorText and
@@ -29,7 +28,6 @@ class ExcludeText : public PreeditPass {
 
     static constexpr const char* EMPTY_WORD = "\\a";
     static constexpr const char* EMPTY_TEXT = "";
-    static constexpr const char* EXCLUDE_TEXT = "exclude.txt";
 
     std::vector<std::string> words;
     std::string excludeFile;

@@ -26,24 +26,24 @@ class ExcludeTextTest : public testsupport::TempDirTest {
     // Runs the pass on `input` (in-memory text) and returns the output text.
     std::string run(const std::string& input, bool keepDrawLine = false) {
         writeBytes("in.txt", crlf(input));
-        ExcludeText pass(ExcludeText::EXCLUDE_TEXT, keepDrawLine, false, false);
+        ExcludeText pass(DEFAULT_EXCLUDE_FILE, {.keepDrawLine = keepDrawLine});
         EXPECT_TRUE(pass.excludePosts("in.txt")) << pass.errorText;
         return readBytes(pass.outputFile);
     }
 };
 
 TEST_F(ExcludeTextTest, ConstructorWritesTheDefaultListOnlyWhenMissing) {
-    ExcludeText first("mine.txt", false, false, false);
+    ExcludeText first("mine.txt", PassOptions{});
     EXPECT_EQ(readBytes("exclude.txt"), NURUPO + "\r\n ID:\r\n");
 
     writeBytes("exclude.txt", "");
-    ExcludeText second(ExcludeText::EXCLUDE_TEXT, false, false, false);
+    ExcludeText second(DEFAULT_EXCLUDE_FILE, PassOptions{});
     EXPECT_EQ(readBytes("exclude.txt"), "");
 
     // One that exists but cannot be read is left alone too.
     ASSERT_EQ(::remove("exclude.txt"), 0);
     ASSERT_EQ(::mkdir("exclude.txt", 0755), 0);
-    ExcludeText third(ExcludeText::EXCLUDE_TEXT, false, false, false);
+    ExcludeText third(DEFAULT_EXCLUDE_FILE, PassOptions{});
     writeBytes("in.txt", crlf(DRAW + "\nx\n"));
     EXPECT_TRUE(third.excludePosts("in.txt"));
     EXPECT_EQ(third.errorText, "e24: ifstream in( exclude.txt )");
@@ -75,7 +75,7 @@ TEST_F(ExcludeTextTest, DropsWholeResusWithAWord) {
 
     // A date line without line end right after a dropped resu stays.
     writeBytes("in.txt", crlf(DRAW + "\n" + d1 + "\n" + NURUPO + "\n") + d3);
-    ExcludeText pass(ExcludeText::EXCLUDE_TEXT, false, false, false);
+    ExcludeText pass(DEFAULT_EXCLUDE_FILE, PassOptions{});
     ASSERT_TRUE(pass.excludePosts("in.txt"));
     EXPECT_EQ(readBytes(pass.outputFile), crlf(d3 + "\n"));
 }
@@ -88,21 +88,21 @@ TEST_F(ExcludeTextTest, WordsAreBytesTakenAsWritten) {
                crlf("\nAbc\n" + sjis("ｘｙ") + "\n" + std::string(384, 'z') + "\nq\n"));
     writeBytes("in.txt", crlf(DRAW + "\n" + d1 + "\nsee \\a\n" + d2 + "\nabc xy\n" + d3 + "\nqz\n" +
                               d4 + "\n" + sjis("ＸＹ ｘｙ") + "\n"));
-    ExcludeText pass("words.txt", false, false, false);
+    ExcludeText pass("words.txt", PassOptions{});
     ASSERT_TRUE(pass.excludePosts("in.txt"));
     EXPECT_EQ(pass.words, (std::vector<std::string>{"\\a", "Abc", sjis("ｘｙ")}));
     EXPECT_EQ(readBytes(pass.outputFile), crlf(d2 + "\nabc xy\n" + d3 + "\nqz\n\n"));
     EXPECT_EQ(pass.errorText, "");
 
     writeBytes("blank.txt", " \r\n");
-    ExcludeText blank("blank.txt", false, false, false);
+    ExcludeText blank("blank.txt", PassOptions{});
     writeBytes("in.txt", crlf(DRAW + "\n" + d1 + "\nab\n" + d2 + "\na b\n"));
     ASSERT_TRUE(blank.excludePosts("in.txt"));
     EXPECT_EQ(readBytes(blank.outputFile), crlf(d1 + "\nab\n\n"));
 }
 
 TEST_F(ExcludeTextTest, MissingWordListDropsNothing) {
-    ExcludeText pass("mywords.txt", false, false, false);
+    ExcludeText pass("mywords.txt", PassOptions{});
     writeBytes("in.txt", crlf(DRAW + "\n" + NURUPO + "\n"));
     ASSERT_TRUE(pass.excludePosts("in.txt"));
     EXPECT_EQ(pass.errorText, "e24: ifstream in( mywords.txt )");
@@ -112,19 +112,19 @@ TEST_F(ExcludeTextTest, MissingWordListDropsNothing) {
 
 TEST_F(ExcludeTextTest, Failures) {
     writeBytes(SERIAL_FILE, "7\r\n");
-    ExcludeText missing(ExcludeText::EXCLUDE_TEXT, true, true, false);
+    ExcludeText missing(DEFAULT_EXCLUDE_FILE, {.keepDrawLine = true, .serialNames = true});
     EXPECT_FALSE(missing.excludePosts("none.txt"));
     EXPECT_EQ(missing.errorText, "e21: ifstream in( none.txt )");
 
     writeBytes("empty.txt", "");
-    ExcludeText empty(ExcludeText::EXCLUDE_TEXT, true, true, false);
+    ExcludeText empty(DEFAULT_EXCLUDE_FILE, {.keepDrawLine = true, .serialNames = true});
     EXPECT_FALSE(empty.excludePosts("empty.txt"));
     EXPECT_EQ(empty.errorText, "e22(Line-1): in.getline(c, BUFFER_SIZE) ");
     EXPECT_EQ(readBytes(SERIAL_FILE), "7\r\n");
 
     ASSERT_EQ(::mkdir("who.txt", 0755), 0);
     writeBytes("in.txt", crlf(DRAW + "\n"));
-    ExcludeText unwritable(ExcludeText::EXCLUDE_TEXT, true, false, true);
+    ExcludeText unwritable(DEFAULT_EXCLUDE_FILE, {.keepDrawLine = true, .overwrite = true});
     EXPECT_FALSE(unwritable.excludePosts("in.txt"));
     EXPECT_EQ(unwritable.errorText, "e23: ofstream saveFile( who.txt )");
 }
@@ -132,7 +132,7 @@ TEST_F(ExcludeTextTest, Failures) {
 TEST_F(ExcludeTextTest, OverwriteReplacesWhoTxt) {
     writeBytes("who.txt",
                crlf(DRAW + "\n" + dateLine(1) + "\n" + NURUPO + "\n" + dateLine(2) + "\nok\n"));
-    ExcludeText pass(ExcludeText::EXCLUDE_TEXT, true, false, true);
+    ExcludeText pass(DEFAULT_EXCLUDE_FILE, {.keepDrawLine = true, .overwrite = true});
     ASSERT_TRUE(pass.excludePosts("who.txt"));
     EXPECT_EQ(pass.outputFile, "who.txt");
     EXPECT_EQ(readBytes("who.txt"), crlf(DRAW + "\n\n" + dateLine(2) + "\nok\n"));

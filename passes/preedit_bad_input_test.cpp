@@ -30,15 +30,15 @@ class PreeditBadInputTest : public testsupport::TempDirTest {
                                                     "e29: TOO FEW GAPS", "e30: TOO FEW SLASHES",
                                                     "e31: TOO SHORT LINE"};
 
-        ExcludeText exclude(ExcludeText::EXCLUDE_TEXT, true, false, false);
+        ExcludeText exclude(DEFAULT_EXCLUDE_FILE, {.keepDrawLine = true});
         EXPECT_EQ(exclude.excludePosts("in.txt"), !empty) << exclude.errorText;
-        Drafo drafo(Drafo::DRAFO_TEXT, true, false, false);
+        Drafo drafo({.keepDrawLine = true});
         EXPECT_EQ(drafo.normalizeNotation("in.txt"), !empty) << drafo.errorText;
-        Triplet triplet(true, false, false);
+        Triplet triplet({.keepDrawLine = true});
         if (!triplet.convertMatrices("in.txt")) {
             EXPECT_TRUE(drawMessages.count(triplet.errorText)) << triplet.errorText;
         }
-        Triplet detector(true, false, false);
+        Triplet detector({.keepDrawLine = true});
         if (!detector.detectMatrices("in.txt")) {
             EXPECT_TRUE(detector.errorText.empty() ||
                         detector.errorText == "e33(Line-1): in.getline(c, BUFFER_SIZE) ");
@@ -50,11 +50,11 @@ class PreeditBadInputTest : public testsupport::TempDirTest {
             return;
         }
 
-        ExcludeText first(ExcludeText::EXCLUDE_TEXT, true, false, true);
+        ExcludeText first(DEFAULT_EXCLUDE_FILE, {.keepDrawLine = true, .overwrite = true});
         ASSERT_TRUE(first.excludePosts("in.txt"));
-        Drafo second(Drafo::DRAFO_TEXT, true, false, true);
+        Drafo second({.keepDrawLine = true, .overwrite = true});
         ASSERT_TRUE(second.normalizeNotation("who.txt"));
-        Triplet third(true, false, true);
+        Triplet third({.keepDrawLine = true, .overwrite = true});
         if (!third.convertMatrices("who.txt")) {
             EXPECT_TRUE(drawMessages.count(third.errorText)) << third.errorText;
         }

@@ -6,17 +6,18 @@
 #include <vector>
 
 #include "board/settings.h"
+#include "board/texts.h"
 
-TableCsv::TableCsv(bool freeAsStars, bool serialNames, bool overwrite)
-    : WinnerFinder(freeAsStars, serialNames, overwrite, "e7: ") {}
+TableCsv::TableCsv(const PassOptions& options) : WinnerFinder(options, userMessage("e7: ")) {}
 
 bool TableCsv::writeCsvTable(const std::string& whoFile) {
-    static constexpr DrawMessages messages = {"e9: ifstream in( ",
-                                              "e11(Line-1): in.getline(c, TO_BUFFER_SIZE) ",
-                                              "e10(Line-1): strlen(c) <= STANDARD_LINE_LENGTH"};
+    static constexpr DrawMessages messages = {
+        userMessage("e9: ifstream in( "),
+        userMessage("e11(Line-1): in.getline(c, TO_BUFFER_SIZE) "),
+        userMessage("e10(Line-1): strlen(c) <= STANDARD_LINE_LENGTH")};
     if (!readDraw(whoFile, messages, ".csv")) return false;
-    for (int cell = 0; cell < CELL_COUNT; ++cell)
-        SharedSettings.drawCells[cell] = winningCells[cell];
+    for (int cell = 0; cell < BingoCard::CELL_COUNT; ++cell)
+        SharedSettings.drawCells[cell] = card.winningCells[cell];
     readBody();
     if (!save(outputFile)) return false;
     return saveSorted(outputFile);
@@ -25,11 +26,11 @@ bool TableCsv::writeCsvTable(const std::string& whoFile) {
 void TableCsv::takeDateLine(DateFollowed& date, const std::string&) { tailText = date.csvTail(); }
 
 void TableCsv::takePick() {
-    const std::int32_t lines = countLines(hitMask());
+    const std::int32_t lines = card.countLines(card.hitMask());
     if (lines == 0) return;
     postText += static_cast<char>('0' + lines);
     postText += FIELD_SEPARATOR;
-    postText += formatCard();
+    postText += card.formatCard();
     postText += ROW_MARK;
     ++winnerCount;
 }
@@ -53,7 +54,7 @@ bool TableCsv::saveSorted(const std::string& tableFile) {
     std::string().swap(outputText);  // the table is on disk now
     platform::LineReader in;
     if (!in.open(tableFile)) {
-        errorText = std::string("e8: ifstream in( ") + tableFile + CLOSE_TEXT;
+        errorText = std::string(userMessage("e8: ifstream in( ")) + tableFile + CLOSE_TEXT;
         return false;
     }
     // Every line in one text and sorted as spans of it: no row is copied

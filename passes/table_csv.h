@@ -9,7 +9,7 @@
 
 class TableCsv : public WinnerFinder {
   public:
-    TableCsv(bool freeAsStars, bool serialNames, bool overwrite);
+    explicit TableCsv(const PassOptions& options);
 
     // Writes the table of whoFile and its sorted copy; outputFile names the
     // copy. False with the message in errorText.

@@ -64,7 +64,7 @@ class TableCsvTest : public testsupport::TempDirTest {
     std::string sorted(const std::string& text, bool freeAsStars = false) {
         writeBytes("board.txt", text);
         writeBytes(SERIAL_FILE, "0\r\n");
-        TableCsv csv(freeAsStars, true, false);
+        TableCsv csv({.freeAsStars = freeAsStars, .serialNames = true});
         EXPECT_TRUE(csv.writeCsvTable("board.txt")) << csv.errorText;
         table = readBytes("who1-12-34.csv");
         EXPECT_EQ(csv.outputFile, "who2-12-34.csv");
@@ -147,7 +147,7 @@ TEST_F(TableCsvTest, LongRowsAndAnyBytes) {
 TEST_F(TableCsvTest, NamesOfTableAndCopy) {
     writeBytes("board.txt", board({DRAW, dateLine(1), TWO, ONE}));
     writeBytes(SERIAL_FILE, "8764\r\n");
-    TableCsv serial(false, true, false);
+    TableCsv serial({.serialNames = true});
     ASSERT_TRUE(serial.writeCsvTable("board.txt"));
     EXPECT_EQ(serial.outputFile, "who8766-12-34.csv");
     EXPECT_EQ(SharedSettings.resultFile, "who8766-12-34.csv");
@@ -159,7 +159,7 @@ TEST_F(TableCsvTest, NamesOfTableAndCopy) {
 
     // Without serial numbers the copy takes the table's name in the same second.
     writeBytes("board.txt", board({DRAW, dateLine(1), ONE, TWO}));
-    TableCsv plain(false, false, false);
+    TableCsv plain(PassOptions{});
     ASSERT_TRUE(plain.writeCsvTable("board.txt"));
     EXPECT_EQ(plain.outputFile, "who12-34.csv");
     EXPECT_EQ(readBytes("who12-34.csv"), readBytes("who8765-12-34.csv"));
@@ -167,7 +167,7 @@ TEST_F(TableCsvTest, NamesOfTableAndCopy) {
     // With overwrite the table and then its copy replace who.txt; resultFile stays.
     SharedSettings.resultFile = "keep.csv";
     writeBytes("who.txt", board({DRAW, dateLine(1), ONE, TWO}));
-    TableCsv over(false, false, true);
+    TableCsv over({.overwrite = true});
     ASSERT_TRUE(over.writeCsvTable("who.txt"));
     EXPECT_EQ(over.outputFile, "who.txt");
     EXPECT_EQ(readBytes("who.txt"), readBytes("who8765-12-34.csv"));
@@ -191,7 +191,7 @@ TEST_F(TableCsvTest, Failures) {
     writeBytes(SERIAL_FILE, "5\r\n");
     for (const Case& c : cases) {
         if (c.file != "none.txt") writeBytes(c.file, c.text);
-        TableCsv csv(false, true, false);
+        TableCsv csv({.serialNames = true});
         EXPECT_FALSE(csv.writeCsvTable(c.file));
         EXPECT_EQ(csv.errorText, c.message);
         EXPECT_EQ(csv.outputFile, "");
@@ -202,7 +202,7 @@ TEST_F(TableCsvTest, Failures) {
     // A table that cannot be written: no copy is tried.
     writeBytes("board.txt", board({DRAW, dateLine(1), TWO}));
     ASSERT_EQ(::mkdir("who6-12-34.csv", 0755), 0);
-    TableCsv table(false, true, false);
+    TableCsv table({.serialNames = true});
     EXPECT_FALSE(table.writeCsvTable("board.txt"));
     EXPECT_EQ(table.errorText, "e7: who6-12-34.csv )");
     EXPECT_EQ(readBytes(SERIAL_FILE), "6\r\n");
@@ -211,7 +211,7 @@ TEST_F(TableCsvTest, Failures) {
     // A copy that cannot be written fails the same way, naming the copy.
     SharedSettings.resultFile = "keep.csv";
     ASSERT_EQ(::mkdir("who8-12-34.csv", 0755), 0);
-    TableCsv copy(false, true, false);
+    TableCsv copy({.serialNames = true});
     EXPECT_FALSE(copy.writeCsvTable("board.txt"));
     EXPECT_EQ(copy.errorText, "e7: who8-12-34.csv )");
     EXPECT_EQ(copy.outputFile, "who8-12-34.csv");
@@ -220,7 +220,7 @@ TEST_F(TableCsvTest, Failures) {
               crlf("2,01 06 11 /17 22 /27 32 36 //," + tail(1) + "\n"));
 
     // A table that is gone before it is read back.
-    TableCsv gone(false, false, false);
+    TableCsv gone(PassOptions{});
     gone.outputFile = "gone.csv";
     EXPECT_FALSE(gone.saveSorted("gone.csv"));
     EXPECT_EQ(gone.errorText, "e8: ifstream in( gone.csv )");
@@ -230,7 +230,7 @@ TEST_F(TableCsvTest, Failures) {
 
 TEST_F(TableCsvTest, SortedCopyOrdersBytesUnsigned) {
     writeBytes("table.csv", "1,a\r\n\r\n2,01\r\n2,05\r\n1,\x81\x40\r\n2,05 x\r\n1,a\r\n");
-    TableCsv csv(false, false, false);
+    TableCsv csv(PassOptions{});
     ASSERT_TRUE(csv.saveSorted("table.csv"));
     EXPECT_EQ(csv.outputFile, "who12-34.csv");
     EXPECT_EQ(SharedSettings.resultFile, "who12-34.csv");
@@ -238,7 +238,7 @@ TEST_F(TableCsvTest, SortedCopyOrdersBytesUnsigned) {
               "2,05 x\r\n2,05\r\n2,01\r\n1,\x81\x40\r\n1,a\r\n1,a\r\n\r\n");
 
     writeBytes("empty.csv", "");
-    TableCsv empty(false, false, false);
+    TableCsv empty(PassOptions{});
     ASSERT_TRUE(empty.saveSorted("empty.csv"));
     EXPECT_EQ(readBytes("who12-34.csv"), "");
     EXPECT_TRUE(platform::fileExists("who12-34.csv"));
@@ -248,7 +248,7 @@ TEST_F(TableCsvTest, SortedCopyOrdersBytesUnsigned) {
 // its "Lines" field the exact count.
 TEST_F(TableCsvTest, CountsEveryPossiblePick) {
     writeBytes("board.txt", testsupport::allPicksBoard());
-    TableCsv csv(false, false, false);
+    TableCsv csv(PassOptions{});
     ASSERT_TRUE(csv.writeCsvTable("board.txt"));
     platform::LineReader copy(csv.outputFile);
     int rows[10] = {};

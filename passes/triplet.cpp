@@ -1,5 +1,8 @@
 #include "passes/triplet.h"
 
+#include "board/texts.h"
+#include "board/to_int.h"
+
 namespace {
 
 constexpr const char* FIRST_ROW_STARTS[5] = {"01", "02", "03", "04", "05"};
@@ -9,8 +12,6 @@ constexpr const char* THIRD_ROW_STARTS[5] = {"26", "27", "28", "29", "30"};
 constexpr std::size_t SHORTEST_ROW = 8;     // shorter lines are no row
 constexpr std::size_t LONGEST_SINGLE = 16;  // longer lines may hold two cards
 constexpr std::size_t SHORTEST_DRAW = 23;
-
-bool isDigit(char c) { return '0' <= c && c <= '9'; }
 
 bool startsNone(const std::string& number, const char* const (&starts)[5]) {
     for (const char* start : starts)
@@ -35,8 +36,8 @@ bool holdsAt(const std::string& text, std::size_t position, char c) {
 
 }  // namespace
 
-Triplet::Triplet(bool keepDrawLine, bool serialNames, bool overwrite)
-    : PreeditPass(keepDrawLine, serialNames, overwrite, "e34: ofstream saveFile( ") {}
+Triplet::Triplet(const PassOptions& options)
+    : PreeditPass(options, userMessage("e34: ofstream saveFile( ")) {}
 
 int Triplet::checkDrawLine(const std::string& text) const {
     if (!holdsAtLeast(text, ' ', 5)) return 4;
@@ -124,7 +125,7 @@ void Triplet::flush() {
 }
 
 bool Triplet::convertMatrices(const std::string& whoFile) {
-    if (!openInput(whoFile, "e27: ifstream in( ")) return false;
+    if (!openInput(whoFile, userMessage("e27: ifstream in( "))) return false;
     std::string line;
     if (readLine(line)) {  // an empty file is converted to one empty line
         copyDrawLine(line);
@@ -132,16 +133,16 @@ bool Triplet::convertMatrices(const std::string& whoFile) {
             case 8:
                 break;
             case 3:
-                errorText = "e28: ADD THE DRAW TO LINE-1 OF WHO.TXT";
+                errorText = userMessage("e28: ADD THE DRAW TO LINE-1 OF WHO.TXT");
                 return false;
             case 4:
-                errorText = "e29: TOO FEW GAPS";
+                errorText = userMessage("e29: TOO FEW GAPS");
                 return false;
             case 9:
-                errorText = "e30: TOO FEW SLASHES";
+                errorText = userMessage("e30: TOO FEW SLASHES");
                 return false;
             default:
-                errorText = "e31: TOO SHORT LINE";
+                errorText = userMessage("e31: TOO SHORT LINE");
                 return false;
         }
     }
@@ -162,15 +163,13 @@ bool Triplet::convertMatrices(const std::string& whoFile) {
         postText += LINE_END;
         restartRows();
     }
-    closeInput();
-    flush();
-    return save(outputFile);
+    return finishOutput();
 }
 
 bool Triplet::detectMatrices(const std::string& whoFile) {
-    if (!openInput(whoFile, "e32: ifstream in( ")) return false;
+    if (!openInput(whoFile, userMessage("e32: ifstream in( "))) return false;
     std::string line;
-    if (!readFirstLine(line, "e33(Line-1): in.getline(c, BUFFER_SIZE) ")) return false;
+    if (!readFirstLine(line, userMessage("e33(Line-1): in.getline(c, BUFFER_SIZE) "))) return false;
     nameOutput(".txt");
     restartRows();
 

@@ -10,7 +10,7 @@
 
 class Triplet : public PreeditPass {
   public:
-    Triplet(bool keepDrawLine, bool serialNames, bool overwrite);
+    explicit Triplet(const PassOptions& options);
 
     // The pass. True: outputFile names the file written. False: errorText
     // holds the message and nothing was written.
@@ -29,7 +29,6 @@ class Triplet : public PreeditPass {
     bool notSecondRow() const;
     bool notThirdRow() const;
 
-    static constexpr const char* ALL_QP_TEXT = "ALL QP";
     static constexpr const char* ALL_QP_LINE = " ALL QP";
 
     bool allQp = false;  // the resu being collected mentions "ALL QP"

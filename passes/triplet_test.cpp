@@ -49,7 +49,7 @@ TEST_F(TripletTest, CheckDrawLine) {
         {"1 2", 4},
         {"", 4},
     };
-    Triplet triplet(false, false, false);
+    Triplet triplet(PassOptions{});
     for (const Case& c : cases) EXPECT_EQ(triplet.checkDrawLine(c.text), c.result) << c.text;
 }
 
@@ -88,7 +88,7 @@ TEST_F(TripletTest, ConvertsMatrices) {
     };
     for (const Case& c : cases) {
         writeBytes("in.txt", crlf(DRAW + "\n" + d1 + "\n" + c.body + d2 + "\n"));
-        Triplet triplet(false, false, false);
+        Triplet triplet(PassOptions{});
         ASSERT_TRUE(triplet.convertMatrices("in.txt")) << triplet.errorText;
         EXPECT_EQ(readBytes(triplet.outputFile), crlf(d1 + "\n" + c.output + d2 + "\n")) << c.body;
     }
@@ -116,7 +116,7 @@ TEST_F(TripletTest, SectionsAndAllQp) {
     };
     for (const Case& c : cases) {
         writeBytes("in.txt", crlf(c.input));
-        Triplet triplet(c.keepDrawLine, false, false);
+        Triplet triplet({.keepDrawLine = c.keepDrawLine});
         ASSERT_TRUE(triplet.convertMatrices("in.txt")) << triplet.errorText;
         EXPECT_EQ(readBytes(triplet.outputFile), crlf(c.output)) << c.input;
     }
@@ -124,7 +124,7 @@ TEST_F(TripletTest, SectionsAndAllQp) {
 
 TEST_F(TripletTest, Failures) {
     writeBytes(SERIAL_FILE, "4\r\n");
-    Triplet missing(true, true, false);
+    Triplet missing({.keepDrawLine = true, .serialNames = true});
     EXPECT_FALSE(missing.convertMatrices("none.txt"));
     EXPECT_EQ(missing.errorText, "e27: ifstream in( none.txt )");
 
@@ -139,7 +139,7 @@ TEST_F(TripletTest, Failures) {
     };
     for (const Case& c : cases) {
         writeBytes("in.txt", crlf(c.line1 + "\n01 06 11\n16 ** 21\n26 31 36\n"));
-        Triplet triplet(true, true, false);
+        Triplet triplet({.keepDrawLine = true, .serialNames = true});
         EXPECT_FALSE(triplet.convertMatrices("in.txt"));
         EXPECT_EQ(triplet.errorText, c.message);
         EXPECT_EQ(triplet.outputFile, "");
@@ -148,14 +148,14 @@ TEST_F(TripletTest, Failures) {
 
     ASSERT_EQ(::mkdir("who.txt", 0755), 0);
     writeBytes("in.txt", crlf(DRAW + "\n"));
-    Triplet unwritable(true, false, true);
+    Triplet unwritable({.keepDrawLine = true, .overwrite = true});
     EXPECT_FALSE(unwritable.convertMatrices("in.txt"));
     EXPECT_EQ(unwritable.errorText, "e34: ofstream saveFile( who.txt )");
 }
 
 TEST_F(TripletTest, OverwriteReplacesWhoTxt) {
     writeBytes("who.txt", crlf(DRAW + "\n" + dateLine(1) + "\n01 06 11\n16 ** 21\n26 31 36\n"));
-    Triplet triplet(true, false, true);
+    Triplet triplet({.keepDrawLine = true, .overwrite = true});
     ASSERT_TRUE(triplet.convertMatrices("who.txt"));
     EXPECT_EQ(triplet.outputFile, "who.txt");
     EXPECT_EQ(readBytes("who.txt"), crlf(DRAW + "\n\n" + dateLine(1) + "\n" + CARD1 + "\n\n"));
@@ -177,17 +177,17 @@ TEST_F(TripletTest, DetectMatrices) {
     };
     for (const Case& c : cases) {
         writeBytes("in.txt", crlf(c.input));
-        Triplet triplet(false, false, true);
+        Triplet triplet({.overwrite = true});
         EXPECT_EQ(triplet.detectMatrices("in.txt"), c.found) << c.input;
         EXPECT_EQ(triplet.errorText, "");
     }
     EXPECT_EQ(readBytes("who.txt"), "");  // nothing written
 
-    Triplet missing(false, false, false);
+    Triplet missing(PassOptions{});
     EXPECT_FALSE(missing.detectMatrices("none.txt"));
     EXPECT_EQ(missing.errorText, "e32: ifstream in( none.txt )");
     writeBytes("empty.txt", "");
-    Triplet empty(false, false, false);
+    Triplet empty(PassOptions{});
     EXPECT_FALSE(empty.detectMatrices("empty.txt"));
     EXPECT_EQ(empty.errorText, "e33(Line-1): in.getline(c, BUFFER_SIZE) ");
 }

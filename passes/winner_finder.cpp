@@ -1,8 +1,7 @@
 #include "passes/winner_finder.h"
 
-WinnerFinder::WinnerFinder(bool freeAsStars, bool serialNames, bool overwrite,
-                           const char* saveMessage)
-    : BoardPass(serialNames, overwrite, saveMessage), BingoCard(freeAsStars) {}
+WinnerFinder::WinnerFinder(const PassOptions& options, const char* saveMessage)
+    : BoardPass(options, saveMessage), card(options.freeAsStars) {}
 
 bool WinnerFinder::readDraw(const std::string& whoFile, const DrawMessages& messages,
                             const std::string& extension) {
@@ -13,8 +12,8 @@ bool WinnerFinder::readDraw(const std::string& whoFile, const DrawMessages& mess
         errorText = messages.tooShort;
         return false;
     }
-    parseCard(line);
-    takeDraw();
+    card.parseCard(line);
+    card.takeDraw();
     nameOutput(extension);
     return true;
 }
@@ -47,7 +46,7 @@ void WinnerFinder::readBody() {
                 continue;
             }
         }
-        parseCard(line);
+        card.parseCard(line);
         takePick();
     }
     closeInput();

@@ -9,14 +9,13 @@
 #include "passes/bingo_card.h"
 #include "passes/board_pass.h"
 
-class WinnerFinder : public BoardPass, public BingoCard {
+class WinnerFinder : public BoardPass {
   public:
+    BingoCard card;                 // the draw, and the pick of the line being read
     bool allQp = false;             // the resu being collected mentions "ALL QP"
     std::int32_t winnerCount = 0;   // winners collected for the resu
     std::int32_t datePosition = 0;  // the resu's dateLine value; 0 until the first date line
     std::string postText;           // the winners of the resu, waiting for its end
-
-    static constexpr const char* ALL_QP_TEXT = "ALL QP";
 
   protected:
     // The messages of a finder's first steps, each complete as it stands
@@ -27,7 +26,7 @@ class WinnerFinder : public BoardPass, public BingoCard {
         const char* tooShort;
     };
 
-    WinnerFinder(bool freeAsStars, bool serialNames, bool overwrite, const char* saveMessage);
+    WinnerFinder(const PassOptions& options, const char* saveMessage);
 
     // Opens whoFile, takes the draw from line 1 (which must be longer than
     // STANDARD_LINE_LENGTH) into winningCells and names the output.

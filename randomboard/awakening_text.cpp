@@ -1,6 +1,7 @@
 #include "randomboard/awakening_text.h"
 
 #include "board/error_file.h"
+#include "board/texts.h"
 #include "board/time_name.h"
 #include "platform/text_file.h"
 
@@ -16,19 +17,19 @@ bool makeAwakeningText(AwakeningWindow& window, std::string line, std::int32_t l
     {
         platform::LineReader in;
         if (!in.open(window.TARVIK_TEXT, platform::LineLimit::stop, MAIN_BUFFER_SIZE)) {
-            window.lastError =
-                "e39: ifstream tarvikt_text( " + window.TARVIK_TEXT + window.CLOSE_TEXT;
+            window.lastError = userMessage("e39: ifstream tarvikt_text( ") + window.TARVIK_TEXT +
+                               window.CLOSE_TEXT;
             return false;
         }
         if (!in.next(templateLine)) {
-            window.lastError = "e41: tarvikt_text.getline(c, MAIN_BUFFER_SIZE): ";
+            window.lastError = userMessage("e41: tarvikt_text.getline(c, MAIN_BUFFER_SIZE): ");
             return false;
         }
     }
 
     Consecutive lineType(templateLine);
     if (lineType.dateLine() <= 0) {
-        window.lastError = "e40: lineType->dateLine(): r <= 0";
+        window.lastError = userMessage("e40: lineType->dateLine(): r <= 0");
         return false;
     }
     const std::string before = lineType.statusText();
@@ -36,7 +37,8 @@ bool makeAwakeningText(AwakeningWindow& window, std::string line, std::int32_t l
     TimeName timeName(".txt");
     timeName.loadSerial();
     window.resultFile = timeName.makeName(window.serialNames);
-    const std::string writeError = "e42: ofstream text( " + window.resultFile + window.CLOSE_TEXT;
+    const std::string writeError =
+        userMessage("e42: ofstream text( ") + window.resultFile + window.CLOSE_TEXT;
 
     platform::TextWriter text;
     if (!text.open(window.resultFile)) {
@@ -49,7 +51,8 @@ bool makeAwakeningText(AwakeningWindow& window, std::string line, std::int32_t l
     // too long for it shows instead of ending the copy as if the file ended.
     platform::LineReader file;
     if (!file.open(window.KIVUR_TEXT, platform::LineLimit::split, MAIN_BUFFER_SIZE + 1)) {
-        window.lastError = "e43: ifstream file( " + window.KIVUR_TEXT + window.CLOSE_TEXT;
+        window.lastError =
+            userMessage("e43: ifstream file( ") + window.KIVUR_TEXT + window.CLOSE_TEXT;
         return false;
     }
     window.lastError = before;
@@ -76,8 +79,8 @@ bool makeAwakeningText(AwakeningWindow& window, std::string line, std::int32_t l
         return false;
     }
     if (lineTooLong) {
-        window.lastError =
-            "e43: file.getline(c, MAIN_BUFFER_SIZE): " + window.KIVUR_TEXT + window.CLOSE_TEXT;
+        window.lastError = userMessage("e43: file.getline(c, MAIN_BUFFER_SIZE): ") +
+                           window.KIVUR_TEXT + window.CLOSE_TEXT;
         return false;
     }
     if (window.lastError != before) {

@@ -12,8 +12,8 @@
 // What the step reads from and writes back to the main window.
 struct AwakeningWindow {
     std::string TARVIK_TEXT{TEMPLATE_FILE};
-    std::string KIVUR_TEXT = "kivur.txt";
-    std::string CLOSE_TEXT = " )";
+    std::string KIVUR_TEXT = KIVUR_FILE;
+    std::string CLOSE_TEXT = ::CLOSE_TEXT;
     bool serialNames = false;  // the window's copy of the setting
     std::string resultFile;    // receives the new board text's name
     std::string lastError;     // receives a failure's message, or the final status text

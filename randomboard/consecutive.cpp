@@ -12,16 +12,17 @@ Consecutive::Consecutive(const std::string& line, std::unique_ptr<GapID> idMaker
     messages = noErrorText;
 }
 
-Consecutive::~Consecutive() = default;
-
 std::int32_t Consecutive::dateLine() { return recogniseTemplate(TEMPLATE_RULES); }
 
 std::int32_t Consecutive::recogniseTemplate(const DateLineRules& rules) {
+    // The scan sets resNumber even on a line that fails.
+    std::string keptNumber = resNumber;
     const DateLineScan scan = scanDateLine(rules);
-    if (!scan.takesApart()) return scan.complete ? 0 : scan.value;
     DateLineParts parts;
-    if (!takeDateLineApart(scan, rules, parts)) return 0;
-    resNumber = Characterizable::resNumber;
+    if (!scan.takesApart() || !takeDateLineApart(scan, rules, parts)) {
+        resNumber = std::move(keptNumber);
+        return scan.takesApart() || scan.complete ? 0 : scan.value;
+    }
     posterName = std::move(parts.posterName);
     date = std::move(parts.dateText);
     weekday = std::move(parts.weekdayText);
@@ -31,11 +32,7 @@ std::int32_t Consecutive::recogniseTemplate(const DateLineRules& rules) {
     return scan.value;
 }
 
-std::string Consecutive::anchorLine() { return std::string(EMPTY_TEXT); }
-std::string Consecutive::csvTail() { return std::string(EMPTY_TEXT); }
 std::string Consecutive::headerLine() { return lineText; }
-std::string Consecutive::emptyLine() { return std::string(EMPTY_TEXT); }
-std::string Consecutive::posterLine() { return std::string(EMPTY_TEXT); }
 
 std::string Consecutive::nextHeader() {
     if (!recognised) return lineText;

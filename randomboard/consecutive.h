@@ -14,9 +14,9 @@
 #include <string_view>
 
 #include "board/characterizable.h"
+#include "board/texts.h"
 #include "randomboard/gap_id.h"
 
-inline constexpr std::string_view TEMPLATE_FILE = "tarvik.txt";
 // The line buffer of the template and pick files: lines of at most 4223 bytes.
 inline constexpr std::size_t MAIN_BUFFER_SIZE = 4224;
 
@@ -26,20 +26,17 @@ class Consecutive : public Characterizable {
     explicit Consecutive(const std::string& line);
     // For a variant with its own poster-ID maker (tarvik's generator).
     Consecutive(const std::string& line, std::unique_ptr<GapID> idMaker);
-    ~Consecutive() override;
 
     // 0: no date line (also a Res-number run straight into the month, whose
     // date would start before the line); 9: marker form, nothing taken apart;
     // otherwise the date position, after the parts are taken out.
-    std::int32_t dateLine() override;
-    std::string anchorLine() override;  // ""
-    std::string csvTail() override;     // ""
-    std::string headerLine() override;  // the template line or the last generated one
-    std::string emptyLine() override;   // ""
-    std::string posterLine() override;  // ""
+    // A line that fails keeps the Res-number (and every other part) of the
+    // last line taken apart.
+    std::int32_t dateLine();
+    std::string headerLine();  // the template line or the last generated one
     // The next generated date line; the template line unchanged when it was
-    // not taken apart.
-    std::string nextHeader() override;
+    // not taken apart. resNumber becomes the Res-number it wrote.
+    std::string nextHeader();
     // The time of the next generated date line as hh:mm:ss: `time` plus 25
     // seconds, on the time of day alone (modulo one day).
     std::string advanceTime();
@@ -56,16 +53,11 @@ class Consecutive : public Characterizable {
 
     bool recognised = false;
     std::unique_ptr<GapID> gapId;
-    std::int32_t minimumLength = MINIMUM_LENGTH;
     std::int32_t generatedCount = 0;
     std::string date;  // "20" and the template's yy/mm/dd
     std::string weekday;
-    std::string_view sampleText = DATE_LINE_SAMPLE;
     std::string posterId;  // written straight after the time, its blank first
     std::string posterName;
-    // The Res-number as written, then the last one generated. Kept apart
-    // from the base's, which every scan sets.
-    std::string resNumber;
     std::string time;
 
   protected:

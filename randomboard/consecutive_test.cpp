@@ -124,10 +124,6 @@ TEST_F(ConsecutiveTest, FixedSlots) {
     ASSERT_EQ(lineType.dateLine(), 19);
     const std::string first = lineType.nextHeader();
     EXPECT_EQ(lineType.headerLine(), first);
-    EXPECT_EQ(lineType.anchorLine(), "");
-    EXPECT_EQ(lineType.csvTail(), "");
-    EXPECT_EQ(lineType.emptyLine(), "");
-    EXPECT_EQ(lineType.posterLine(), "");
 }
 
 TEST_F(ConsecutiveTest, GeneratesTheNextDateLines) {
@@ -245,7 +241,7 @@ TEST_F(ConsecutiveTest, IdFileWithoutCodesIsReported) {
 class HashColonConsecutive : public Consecutive {
   public:
     using Consecutive::Consecutive;
-    std::int32_t dateLine() override {
+    std::int32_t dateLine() {
         DateLineRules rules = TEMPLATE_RULES;
         rules.colonMark = "#";
         return recogniseTemplate(rules);

@@ -5,6 +5,7 @@
 
 #include "board/error_file.h"
 #include "board/settings.h"
+#include "board/texts.h"
 
 namespace {
 constexpr std::int32_t INT_MAX_TOTAL = std::numeric_limits<std::int32_t>::max();
@@ -12,7 +13,7 @@ constexpr std::int32_t INT_MAX_TOTAL = std::numeric_limits<std::int32_t>::max();
 
 bool Feedable::openOutput() {
     if (file.open(fileName)) return true;
-    errorText = std::string("e1: file.open( ") + fileName + CLOSE_TEXT;
+    errorText = std::string(userMessage("e1: file.open( ")) + fileName + CLOSE_TEXT;
     writeErrorFile(errorText);
     return false;
 }
@@ -25,11 +26,12 @@ void Feedable::writeItem(const std::string& item) {
 bool Feedable::closeOutput() {
     if (!file.isOpen()) {
         // Never opened: keep the message of the failed open.
-        if (errorText.empty()) errorText = std::string("e1: file.open( ") + fileName + CLOSE_TEXT;
+        if (errorText.empty())
+            errorText = std::string(userMessage("e1: file.open( ")) + fileName + CLOSE_TEXT;
         return false;
     }
     if (file.close()) return true;
-    errorText = std::string("e1: file.write( ") + fileName + CLOSE_TEXT;
+    errorText = std::string(userMessage("e1: file.write( ")) + fileName + CLOSE_TEXT;
     writeErrorFile(errorText);
     return false;
 }

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "board/texts.h"
+
 GapID::GapID() : GapID(std::make_unique<MT>(clockSeed())) {
     for (std::int32_t i = 0; i < DROPPED_OUTPUTS; ++i) generator->next();
 }
@@ -29,7 +31,7 @@ void GapID::scanLine(const std::string& line) {
 
 bool GapID::readIds() {
     platform::LineReader in;
-    if (!in.open(std::string(MEPSA_TEXT), lineLimit, ID_BUFFER_SIZE)) {
+    if (!in.open(ID_CODE_FILE, lineLimit, ID_BUFFER_SIZE)) {
         errorText = READ_ERROR_TEXT;
         return false;
     }

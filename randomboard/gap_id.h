@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/texts.h"
 #include "platform/text_file.h"
 #include "randomboard/prng.h"
 
@@ -31,12 +32,11 @@ class GapID {
 
     static constexpr std::string_view EMPTY_TEXT = "";
     static constexpr std::string_view ID_TEXT = " ID:";
-    static constexpr std::string_view MEPSA_TEXT = "mepsa.txt";
     // The 64 ID symbols, numbered 0 to 63 in this order.
     static constexpr std::string_view SYMBOLS =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     static constexpr std::string_view READ_ERROR_TEXT =
-        "ifstream in( MEPSA_TEXT.c_str(), ios::binary)";
+        userMessage("ifstream in( MEPSA_TEXT.c_str(), ios::binary)");
     // Without a code no symbol can be chosen; this shows in the status text.
     static constexpr std::string_view NO_CODE_TEXT = "mepsa.txt: no ID code";
     static constexpr std::size_t ID_BUFFER_SIZE = 128;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "board/texts.h"
 #include "randomboard/prng.h"
 
 // The largest size cap in KB whose byte count fits an int32.
@@ -28,7 +29,7 @@ class RandomNumber {
     void initGenerator();
 
     bool pad = false;
-    std::string fileName = "kivur.txt";
+    std::string fileName = KIVUR_FILE;
     std::string freeText = "** ";
     std::string firstRowEnd = "/";
     std::string secondRowEnd = "/";

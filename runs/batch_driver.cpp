@@ -1,17 +1,16 @@
 #include "runs/batch_driver.h"
 
-#include "board/dividing.h"
 #include "board/error_file.h"
-#include "board/numbered.h"
+#include "board/manage_settings.h"
 #include "board/settings.h"
 #include "board/temporary_files.h"
+#include "board/texts.h"
 #include "passes/table_csv.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
 #include "runs/count_runs.h"
 #include "runs/edit_count.h"
-#include "runs/listed_files.h"
-#include "runs/manage_settings.h"
+#include "runs/option_words.h"
 #include "runs/version_file.h"
 #include "runs/who_file_edit.h"
 
@@ -34,15 +33,16 @@ bool BatchDriver::runCommandLine(const std::string& commandLine) {
     // read is the user's and is never replaced.
     if (!platform::fileExists(manageFile)) {
         if (writeManageLines(manageFile, manageLines)) return false;
-        errorText = "ofstream out( " + manageFile + CLOSE_TEXT;
+        errorText = userMessage("ofstream out( ") + manageFile + CLOSE_TEXT;
         return fail();
     }
     if (!readSettings()) {
-        errorText = "ifstream in( " + manageFile + CLOSE_TEXT;
+        errorText = userMessage("ifstream in( ") + manageFile + CLOSE_TEXT;
         return fail();
     }
     if (!applyWords(commandLine)) return false;
-    if (removeTemporary) removeTemporaryFiles();
+    // The board text about to be read is kept even when its name matches.
+    if (removeTemporary) removeTemporaryFiles(settings.whoFile);
     if (!editBoardText()) return false;
     if (!checkBoardText()) return false;
     if (!writeCsvTable()) return false;
@@ -51,25 +51,7 @@ bool BatchDriver::runCommandLine(const std::string& commandLine) {
 }
 
 void BatchDriver::setStartValues() {
-    whoFile = "who.txt";
-    excludeFile = DEFAULT_EXCLUDE_FILE;
-    countMode = 2;
-    freeAsStars = false;
-    keepDrawLine = true;
-    keepDateLines = false;
-    preedit = true;
-    csvRows = 5000;
-    serialNames = true;
-    tripletPass = false;
-    overwrite = false;
-    autoEditWho = true;
-    cornerMode = 0;
-    lineThirteenCorner = 0;
-    csvLeft = 20;
-    csvTop = 20;
-    csvWidth = 800;
-    csvHeight = 600;
-    csvGeometryBox = true;
+    settings = ManageSettings{};
     csvRun = false;
     quitBeforeFinding = false;
     removeTemporary = true;
@@ -86,120 +68,71 @@ void BatchDriver::setStartValues() {
 bool BatchDriver::readSettings() {
     if (!readManageLines(manageFile, manageLines)) return false;
     manageLines[0] = manageFile;
-    static_cast<ManageSettings&>(*this) = manageSettings(manageLines);
-    lineThirteenCorner = cornerMode;
+    settings = manageSettings(manageLines);
     return true;
 }
 
 bool BatchDriver::applyWords(const std::string& commandLine) {
-    Dividing words(commandLine);
-    words.fillFields(commandLine);
-    // Word 0 is the program's name.
-    for (unsigned n = 1; n < static_cast<unsigned>(words.fieldCount); ++n) {
-        const std::string word = words.fieldAt(n);
-        if (word.empty()) break;
-        if (word == "-e") {
-            excludeFile = DEFAULT_EXCLUDE_FILE;
-        } else if (word == "-f") {
-            freeAsStars = true;
-        } else if (word == "-i") {
+    const ManageSettings fromFile = settings;
+    for (const std::string& word : optionWords(commandLine)) {
+        if (applySettingsWord(word, WordSource::commandLine, settings)) continue;
+        if (word == "-i") {
             SharedSettings.twoLineWho = true;
-        } else if (word == "-e-") {
-            preedit = false;
-        } else if (word == "-to-") {
-            autoEditWho = false;
-        } else if (word == "-p-") {
-            preedit = false;
         } else if (word == "-r-") {
             removeTemporary = false;
-        } else if (word == "-s-") {
-            keepDateLines = true;
-        } else if (word == "-o") {
-            overwrite = true;
         } else if (word == "-q") {
             quitBeforeFinding = true;
-        } else if (word == "-1-") {
-            keepDrawLine = false;
-        } else if (word == "-t") {
-            tripletPass = true;
         } else if (word == "-V" || word == "-VC") {
             writeVersionFile(word == "-VC");
             return false;
         } else if (word == "-w") {
             SharedSettings.showCursor = true;
         } else {
-            applyPlainWord(word);
+            applyPlainWord(word, WordSource::commandLine, fromFile, whoFilePending, settings);
         }
     }
     return true;
 }
 
-void BatchDriver::applyPlainWord(const std::string& word) {
-    // The first plain word is the board text, even one that looks like a
-    // corner-mode word.
-    if (whoFilePending) {
-        whoFile = word;
-        whoFilePending = false;
-        return;
-    }
-    if (word.find("-d") != std::string::npos) {
-        const Numbered corner(word);
-        cornerMode = corner.number();
-        if (corner.prefix() == "-d") return;
-        cornerMode = lineThirteenCorner;
-    }
-    excludeFile = word;
-}
-
-void BatchDriver::removeTemporaryFiles() {
-    // Only a list written in this run is trusted, and the board text about to
-    // be read is kept even when its name matches a temporary-file pattern.
-    if (!listTemporaryFiles()) return;
-    static_cast<void>(removeListedFiles({KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT}, whoFile));
-}
-
 bool BatchDriver::editBoardText() {
-    if (autoEditWho) {
-        WhoFileEdit edit(whoFile);
-        const bool edited =
-            edit.editWhoFile(DRAFO_FILE, excludeFile, keepDrawLine, serialNames, overwrite);
-        whoFile = edit.whoFile;
+    if (settings.autoEditWho) {
+        WhoFileEdit edit(settings.whoFile);
+        const bool edited = edit.editWhoFile(settings.excludeFile, passOptions(settings));
+        settings.whoFile = edit.whoFile;
         errorText = edit.errorText;
         return edited || fail();
     }
-    if (!preedit) return true;
+    if (!settings.preedit) return true;
     EditCount run;
-    static_cast<void>(run.configure(manageFile, whoFile, excludeFile, countMode, freeAsStars,
-                                    keepDrawLine, keepDateLines, preedit, serialNames, tripletPass,
-                                    overwrite));
+    static_cast<void>(run.configure(manageFile, settings));
     if (!runPreedit(run)) {
         errorText = run.errorText;
         return fail();
     }
-    whoFile = run.resultFile;
+    settings.whoFile = run.resultFile;
     return true;
 }
 
 bool BatchDriver::checkBoardText() {
     platform::LineReader test;
-    if (!test.open(whoFile, platform::LineLimit::stop, TEST_BUFFER_SIZE)) {
-        errorText = "e12: ifstream test( " + whoFile + CLOSE_TEXT;
+    if (!test.open(settings.whoFile, platform::LineLimit::stop, TEST_BUFFER_SIZE)) {
+        errorText = userMessage("e12: ifstream test( ") + settings.whoFile + CLOSE_TEXT;
         return fail();
     }
     if (!test.next(drawLine)) {
-        errorText = "e13(Line-1): ifstream test( " + whoFile + CLOSE_TEXT;
+        errorText = userMessage("e13(Line-1): ifstream test( ") + settings.whoFile + CLOSE_TEXT;
         return fail();
     }
     if (!test.next(pickLine)) {
-        errorText = "e14(Line-2): ifstream test( " + whoFile + CLOSE_TEXT;
+        errorText = userMessage("e14(Line-2): ifstream test( ") + settings.whoFile + CLOSE_TEXT;
         return fail();
     }
     return true;
 }
 
 bool BatchDriver::writeCsvTable() {
-    TableCsv table(freeAsStars, serialNames, overwrite);
-    if (!table.writeCsvTable(whoFile)) {
+    TableCsv table(passOptions(settings));
+    if (!table.writeCsvTable(settings.whoFile)) {
         errorText = table.errorText;
         return fail();
     }
@@ -208,10 +141,9 @@ bool BatchDriver::writeCsvTable() {
 }
 
 void BatchDriver::publish() {
-    publishManageSettings(*this);
+    publishManageSettings(settings, SettingsSource::settingsFile);
     DORV_CODE& shared = SharedSettings;
     shared.csvRun = csvRun;
-    shared.changed = true;
     shared.pickLine = pickLine;
     shared.resultFile = resultFile;
     shared.drawLine = drawLine;

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "board/manage_file.h"
-#include "runs/manage_settings.h"
+#include "board/manage_settings.h"
 
-class BatchDriver : public ManageSettings {
+class BatchDriver {
   public:
     // `commandLine` is the whole command line, the program's name first.
     // True when the main window is to be opened. False after creating the
@@ -18,7 +18,8 @@ class BatchDriver : public ManageSettings {
     // whose message is then in "error.txt" and `failed` set.
     bool runCommandLine(const std::string& commandLine);
 
-    std::int32_t lineThirteenCorner = 0;
+    // The settings file's values as the words left them.
+    ManageSettings settings;
     bool csvRun = false;
     bool quitBeforeFinding = false;
     bool removeTemporary = false;
@@ -37,8 +38,6 @@ class BatchDriver : public ManageSettings {
     bool readSettings();
     // False at "-V" or "-VC", after the version file was written.
     bool applyWords(const std::string& commandLine);
-    void applyPlainWord(const std::string& word);
-    void removeTemporaryFiles();
     bool editBoardText();
     bool checkBoardText();
     bool writeCsvTable();

@@ -87,7 +87,7 @@ TEST_F(BatchDriverTest, EachWordSwitchesItsSetting) {
          [](const BatchDriver&) { return SharedSettings.excludeFile == "exclude.txt"; }},
         {"-to- -e- who.txt", [](const BatchDriver&) { return !SharedSettings.preedit; }},
         {"-to- -p- who.txt", [](const BatchDriver&) { return !SharedSettings.preedit; }},
-        {"-p- -to- who.txt", [](const BatchDriver& d) { return !d.autoEditWho; }},
+        {"-p- -to- who.txt", [](const BatchDriver& d) { return !d.settings.autoEditWho; }},
     };
     for (const auto& [words, check] : cases) {
         writeManage({{2, "words.txt"}});
@@ -105,7 +105,7 @@ TEST_F(BatchDriverTest, EachWordSwitchesItsSetting) {
     EXPECT_TRUE(SharedSettings.keepDrawLine);
     EXPECT_EQ(SharedSettings.excludeFile, "words.txt");
     EXPECT_TRUE(driver.removeTemporary);
-    EXPECT_TRUE(driver.autoEditWho);
+    EXPECT_TRUE(driver.settings.autoEditWho);
 }
 
 TEST_F(BatchDriverTest, PlainWordsNameTheBoardTheExcludeFileAndTheCorner) {

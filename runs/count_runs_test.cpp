@@ -34,9 +34,18 @@ class CountRunsTest : public runstest::RunsTest {
         writeLines("board.txt", {DRAW, dateLine(1), RUNNER, dateLine(2), "NG", EXCLUDED});
     }
     EditCount configured(const Flags& flags, const std::string& whoFile = "board.txt") {
+        ManageSettings chosen;
+        chosen.whoFile = whoFile;
+        chosen.countMode = flags.countMode;
+        chosen.freeAsStars = false;
+        chosen.keepDrawLine = true;
+        chosen.keepDateLines = false;
+        chosen.preedit = flags.preedit;
+        chosen.serialNames = true;
+        chosen.tripletPass = flags.tripletPass;
+        chosen.overwrite = flags.overwrite;
         EditCount run;
-        run.configure("manage.txt", whoFile, "exclude.txt", flags.countMode, false, true, false,
-                      flags.preedit, true, flags.tripletPass, flags.overwrite);
+        run.configure("manage.txt", chosen);
         return run;
     }
     // The outputs written beside the settings file and the board.
@@ -69,7 +78,7 @@ TEST_F(CountRunsTest, PreeditRunsThePassesWhateverPreeditSays) {
     EditCount run = configured({.preedit = false});
     ASSERT_TRUE(runPreedit(run)) << run.errorText;
     EXPECT_EQ(outputs().size(), 2u);
-    EXPECT_EQ(run.resultFile, run.whoFile);
+    EXPECT_EQ(run.resultFile, run.settings.whoFile);
     const std::string text = readBytes(run.resultFile);
     EXPECT_EQ(text.find(EXCLUDED), std::string::npos);
     EXPECT_NE(text.find(RUNNER), std::string::npos);

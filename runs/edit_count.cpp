@@ -1,11 +1,11 @@
 #include "runs/edit_count.h"
 
 #include "board/settings.h"
+#include "board/texts.h"
 #include "passes/drafo.h"
 #include "passes/exclude_text.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
-#include "runs/manage_settings.h"
 
 namespace {
 
@@ -19,37 +19,35 @@ bool opensForReading(const std::string& name) {
 
 EditCount::EditCount() : manageLines(manageDefaults()) {}
 
-bool EditCount::configure(const std::string& manageFile, const std::string& whoFile,
-                          const std::string& excludeFile, std::int32_t countMode, bool freeAsStars,
-                          bool keepDrawLine, bool keepDateLines, bool preedit, bool serialNames,
-                          bool tripletPass, bool overwrite) {
+bool EditCount::configure(const std::string& manageFile, const ManageSettings& chosen) {
     this->manageFile = manageFile;
     static_cast<void>(readManageFile());
     // The settings record now holds the file's values; this run holds the caller's.
-    this->whoFile = whoFile;
-    this->excludeFile = excludeFile;
-    this->countMode = countMode;
-    this->freeAsStars = freeAsStars;
-    this->keepDrawLine = keepDrawLine;
-    this->keepDateLines = keepDateLines;
-    this->preedit = preedit;
-    this->serialNames = serialNames;
-    this->tripletPass = tripletPass;
-    this->overwrite = overwrite;
+    settings.whoFile = chosen.whoFile;
+    settings.excludeFile = chosen.excludeFile;
+    settings.countMode = chosen.countMode;
+    settings.freeAsStars = chosen.freeAsStars;
+    settings.keepDrawLine = chosen.keepDrawLine;
+    settings.keepDateLines = chosen.keepDateLines;
+    settings.preedit = chosen.preedit;
+    settings.serialNames = chosen.serialNames;
+    settings.tripletPass = chosen.tripletPass;
+    settings.overwrite = chosen.overwrite;
     static_cast<void>(ensureDrafoFile());
-    if (this->countMode < 1 || this->countMode > 8) this->countMode = DEFAULT_COUNT_MODE;
-    if (opensForReading(this->excludeFile)) return true;
-    errorText = "e20: ifstream test( " + this->excludeFile + CLOSE_TEXT;
+    if (settings.countMode < 1 || settings.countMode > 8) settings.countMode = DEFAULT_COUNT_MODE;
+    if (opensForReading(settings.excludeFile)) return true;
+    // e19 and e20 end with the file name, without CLOSE_TEXT.
+    errorText = userMessage("e20: ifstream test( ") + settings.excludeFile;
     // Writes the list only when no "exclude.txt" exists at all.
-    if (this->excludeFile == EXCLUDE_TEXT) writeDefaultExclude();
-    this->excludeFile = EXCLUDE_TEXT;
+    if (settings.excludeFile == DEFAULT_EXCLUDE_FILE) writeDefaultExclude();
+    settings.excludeFile = DEFAULT_EXCLUDE_FILE;
     return false;
 }
 
 bool EditCount::readManageFile() {
     ManageLines lines = manageLines;
     if (!readManageLines(manageFile, lines)) {
-        errorText = "e19: ifstream in( " + manageFile + CLOSE_TEXT;
+        errorText = userMessage("e19: ifstream in( ") + manageFile;
         return false;
     }
     manageLines = lines;
@@ -59,14 +57,12 @@ bool EditCount::readManageFile() {
 }
 
 void EditCount::applyManageFile() {
-    static_cast<ManageSettings&>(*this) = manageSettings(manageLines);
-
-    publishManageSettings(*this);
+    settings = manageSettings(manageLines);
+    publishManageSettings(settings, SettingsSource::settingsFile);
     DORV_CODE& shared = SharedSettings;
     shared.manageFile = manageFile;
     shared.csvRun = false;
     shared.resultFile = resultFile;
-    shared.changed = true;
 }
 
 bool EditCount::ensureDrafoFile() {

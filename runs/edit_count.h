@@ -6,37 +6,35 @@
 #include <string>
 
 #include "board/manage_file.h"
-#include "runs/manage_settings.h"
+#include "board/manage_settings.h"
+#include "board/texts.h"
 
-// The settings members come from ManageSettings; line 12 (the automatic
-// edit) is not a run's and is never read from it.
-class EditCount : public ManageSettings {
+class EditCount {
   public:
     EditCount();
 
     // Reads the settings file at `manageFile` and publishes it into
-    // SharedSettings (changed set), then takes the caller's values, makes
-    // sure "drafo.csv" exists and keeps countMode within 1..8. True when the
-    // exclude file opens; otherwise errorText holds e20 and excludeFile is
-    // "exclude.txt". An unreadable settings file leaves e19 and does not
-    // change the result.
-    bool configure(const std::string& manageFile, const std::string& whoFile,
-                   const std::string& excludeFile, std::int32_t countMode, bool freeAsStars,
-                   bool keepDrawLine, bool keepDateLines, bool preedit, bool serialNames,
-                   bool tripletPass, bool overwrite);
+    // SharedSettings (changed set), then takes the caller's board text,
+    // exclude file, count mode and the flags freeAsStars, keepDrawLine,
+    // keepDateLines, preedit, serialNames, tripletPass and overwrite from
+    // `chosen`, makes sure "drafo.csv" exists and keeps countMode within
+    // 1..8. True when the exclude file opens; otherwise errorText holds e20
+    // and excludeFile is "exclude.txt". An unreadable settings file leaves e19
+    // and does not change the result.
+    bool configure(const std::string& manageFile, const ManageSettings& chosen);
 
     // Lines 1 to 18 of the settings file into manageLines, then applyManageFile.
     bool readManageFile();
-    // manageLines into the members and into SharedSettings.
+    // manageLines into the settings and into SharedSettings.
     void applyManageFile();
     // Writes the default "drafo.csv" when there is none. True when it opened.
     bool ensureDrafoFile();
 
     static constexpr std::int32_t DEFAULT_COUNT_MODE = 2;
-    // e19 and e20 end with the file name alone.
-    static constexpr const char* CLOSE_TEXT = "";
-    std::string drafoFile = "drafo.csv";
-    static constexpr const char* EXCLUDE_TEXT = "exclude.txt";
+    std::string drafoFile = DRAFO_FILE;
+    // The run's settings; settings.whoFile is the working file during a run.
+    // Line 12 (the automatic edit) is not a run's and is never read from it.
+    ManageSettings settings;
     std::string errorText;
     std::string manageFile;
     std::string resultFile;

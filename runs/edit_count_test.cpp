@@ -17,11 +17,21 @@ using testsupport::writeBytes;
 
 class EditCountTest : public runstest::RunsTest {
   protected:
+    static ManageSettings allOff() {
+        ManageSettings settings;
+        settings.freeAsStars = settings.keepDrawLine = settings.keepDateLines = false;
+        settings.preedit = settings.serialNames = settings.tripletPass = false;
+        settings.overwrite = false;
+        return settings;
+    }
     // configure with the given board, exclude file and count mode, every flag off.
     bool configure(EditCount& run, const std::string& excludeFile = "exclude.txt",
                    std::int32_t countMode = 2, const std::string& whoFile = "board.txt") {
-        return run.configure("manage.txt", whoFile, excludeFile, countMode, false, false, false,
-                             false, false, false, false);
+        ManageSettings chosen = allOff();
+        chosen.whoFile = whoFile;
+        chosen.excludeFile = excludeFile;
+        chosen.countMode = countMode;
+        return run.configure("manage.txt", chosen);
     }
     void SetUp() override {
         RunsTest::SetUp();
@@ -35,8 +45,18 @@ TEST_F(EditCountTest, PublishesTheSettingsFileAndKeepsTheCallersValues) {
     SharedSettings.resultFile = "old.csv";
     SharedSettings.twoLineWho = true;
     EditCount run;
-    EXPECT_TRUE(run.configure("manage.txt", "board.txt", "exclude.txt", 0, false, true, true, false,
-                              true, true, true));
+    ManageSettings chosen;
+    chosen.whoFile = "board.txt";
+    chosen.countMode = 0;
+    chosen.freeAsStars = false;
+    chosen.keepDrawLine = true;
+    chosen.keepDateLines = true;
+    chosen.preedit = false;
+    chosen.serialNames = true;
+    chosen.tripletPass = true;
+    chosen.overwrite = true;
+    chosen.cornerMode = 9;  // not the caller's: the settings file's
+    EXPECT_TRUE(run.configure("manage.txt", chosen));
 
     EXPECT_TRUE(SharedSettings.changed);
     EXPECT_FALSE(SharedSettings.csvRun);
@@ -49,17 +69,17 @@ TEST_F(EditCountTest, PublishesTheSettingsFileAndKeepsTheCallersValues) {
     EXPECT_EQ(SharedSettings.csvLeft, 7);
     EXPECT_TRUE(SharedSettings.twoLineWho);  // not the settings file's
 
-    EXPECT_EQ(run.whoFile, "board.txt");
-    EXPECT_EQ(run.countMode, 2);
-    EXPECT_FALSE(run.freeAsStars);
-    EXPECT_TRUE(run.keepDrawLine);
-    EXPECT_TRUE(run.keepDateLines);
-    EXPECT_FALSE(run.preedit);
-    EXPECT_TRUE(run.serialNames);
-    EXPECT_TRUE(run.tripletPass);
-    EXPECT_TRUE(run.overwrite);
-    EXPECT_EQ(run.cornerMode, 3);
-    EXPECT_EQ(run.csvLeft, 7);
+    EXPECT_EQ(run.settings.whoFile, "board.txt");
+    EXPECT_EQ(run.settings.countMode, 2);
+    EXPECT_FALSE(run.settings.freeAsStars);
+    EXPECT_TRUE(run.settings.keepDrawLine);
+    EXPECT_TRUE(run.settings.keepDateLines);
+    EXPECT_FALSE(run.settings.preedit);
+    EXPECT_TRUE(run.settings.serialNames);
+    EXPECT_TRUE(run.settings.tripletPass);
+    EXPECT_TRUE(run.settings.overwrite);
+    EXPECT_EQ(run.settings.cornerMode, 3);
+    EXPECT_EQ(run.settings.csvLeft, 7);
     EXPECT_EQ(run.manageLines[0], "manage.txt");
 }
 
@@ -70,7 +90,7 @@ TEST_F(EditCountTest, KeepsTheCountModeWithinOneToEight) {
     for (const auto& [given, kept] : cases) {
         EditCount run;
         configure(run, "exclude.txt", given);
-        EXPECT_EQ(run.countMode, kept) << given;
+        EXPECT_EQ(run.settings.countMode, kept) << given;
         EXPECT_EQ(SharedSettings.countMode, 9);  // published as read
     }
 }
@@ -100,8 +120,8 @@ TEST_F(EditCountTest, LinesNotReadKeepTheirDefaults) {
     EXPECT_EQ(SharedSettings.csvWidth, 800);
     EXPECT_EQ(SharedSettings.csvHeight, 600);
     EXPECT_TRUE(SharedSettings.csvGeometryBox);
-    EXPECT_EQ(run.csvWidth, 800);
-    EXPECT_TRUE(run.csvGeometryBox);
+    EXPECT_EQ(run.settings.csvWidth, 800);
+    EXPECT_TRUE(run.settings.csvGeometryBox);
 }
 
 TEST_F(EditCountTest, ReadsEighteenLinesOfAtMost383Bytes) {
@@ -135,8 +155,8 @@ TEST_F(EditCountTest, AnUnreadableSettingsFileLeavesTheRecordAlone) {
         EXPECT_EQ(run.errorText, "e19: ifstream in( manage.txt");
         EXPECT_FALSE(SharedSettings.changed);
         EXPECT_EQ(SharedSettings.whoFile, "kept.txt");
-        EXPECT_EQ(run.whoFile, "board.txt");
-        EXPECT_EQ(run.countMode, 4);
+        EXPECT_EQ(run.settings.whoFile, "board.txt");
+        EXPECT_EQ(run.settings.countMode, 4);
     }
     EXPECT_TRUE(platform::isFolder("manage.txt"));
 }
@@ -146,7 +166,7 @@ TEST_F(EditCountTest, FallsBackToExcludeTxtWhenTheExcludeFileDoesNotOpen) {
     EditCount other;
     EXPECT_FALSE(configure(other, "mine.txt"));
     EXPECT_EQ(other.errorText, "e20: ifstream test( mine.txt");
-    EXPECT_EQ(other.excludeFile, "exclude.txt");
+    EXPECT_EQ(other.settings.excludeFile, "exclude.txt");
     EXPECT_EQ(readBytes("exclude.txt"), "NG\r\n");
     EXPECT_FALSE(fileExists("mine.txt"));
 
@@ -154,7 +174,7 @@ TEST_F(EditCountTest, FallsBackToExcludeTxtWhenTheExcludeFileDoesNotOpen) {
     EditCount missing;
     EXPECT_FALSE(configure(missing));
     EXPECT_EQ(missing.errorText, "e20: ifstream test( exclude.txt");
-    EXPECT_EQ(missing.excludeFile, "exclude.txt");
+    EXPECT_EQ(missing.settings.excludeFile, "exclude.txt");
     EXPECT_EQ(readBytes("exclude.txt"), "\x82\xca\x82\xe9\x82\xdb\r\n ID:\r\n");  // ぬるぽ
 }
 

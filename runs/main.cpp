@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "board/settings.h"
 #include "runs/batch_driver.h"
 #include "runs/command_line.h"
 
@@ -12,7 +11,6 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv, argv + argc);
     BatchDriver driver;
     if (!driver.runCommandLine(joinCommandLine(arguments))) return driver.failed ? 1 : 0;
-    SharedSettings.quitBeforeFinding = false;
     // The window is not built yet: the run ends after the batch work, as "-q" does.
     return 0;
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "board/manage_file.h"
-#include "runs/manage_settings.h"
+#include "board/manage_settings.h"
 
 // The prepared option lines of "optional.txt", in file order.
 struct OPTIONAL_CODE {
@@ -15,7 +15,7 @@ struct OPTIONAL_CODE {
     std::array<std::string, LINE_COUNT> optional;
 };
 
-class Optional : public ManageSettings {
+class Optional {
   public:
     // For parseOptionLine.
     explicit Optional(const std::string& manageFile);
@@ -34,10 +34,8 @@ class Optional : public ManageSettings {
     // created with the defaults.
     void parseOptionLine(const std::string& line);
 
-    static constexpr const char* EMPTY = "";
-    static constexpr const char* EXCLUDE_TEXT = "exclude.txt";
-    static constexpr const char* OPTIONAL_TEXT = "optional.txt";
-
+    // The settings file's values as the last option line left them.
+    ManageSettings settings;
     bool csvRun = false;
     bool quitBeforeFinding = false;
     OPTIONAL_CODE optionLines;

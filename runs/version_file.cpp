@@ -3,14 +3,10 @@
 #include <sstream>
 #include <string>
 
+#include "board/usage_text.h"
 #include "platform/text_file.h"
 
 namespace {
-
-struct UsageLine {
-    const char* usage;    // padded with blanks to 18 bytes, trailing blanks kept
-    const char* comment;  // follows "# ", ends with one blank
-};
 
 constexpr UsageLine USAGE_LINES[] = {
     {"dorv who.txt -d3  ", "Move the Dorv window to Corner-3. "},
@@ -32,12 +28,8 @@ constexpr UsageLine USAGE_LINES[] = {
 }  // namespace
 
 void writeVersionFile(bool withComments) {
-    std::ostringstream text;
-    text << "dorv VCL Version " << VERSION_NUMBER << "\n\n";
-    for (const UsageLine& line : USAGE_LINES) {
-        text << line.usage;
-        if (withComments) text << "# " << line.comment;
-        text << "\n";
-    }
-    static_cast<void>(platform::writeTextFile(VERSION_FILE, text.str()));
+    std::ostringstream version;
+    version << "dorv VCL Version " << VERSION_NUMBER;
+    static_cast<void>(
+        platform::writeTextFile(VERSION_FILE, usageText(version.str(), USAGE_LINES, withComments)));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // "version.txt": dorv's answer to "-V" and "-VC".
 
-inline constexpr const char* VERSION_FILE = "version.txt";
+#include "board/texts.h"
+
 inline constexpr double VERSION_NUMBER = 1.03;
 
 // Replaces "version.txt" with the version line, an empty line and the 14

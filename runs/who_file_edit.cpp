@@ -1,8 +1,8 @@
 #include "runs/who_file_edit.h"
 
 #include "board/settings.h"
-#include "passes/drafo.h"
-#include "passes/exclude_text.h"
+#include "board/texts.h"
+#include "passes/preedit_chain.h"
 #include "passes/triplet.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
@@ -17,50 +17,32 @@ bool existsAsFile(const std::string& name) {
 
 WhoFileEdit::WhoFileEdit(const std::string& whoFile) : whoFile(whoFile) {}
 
-bool WhoFileEdit::editWhoFile(const std::string& drafoFile, const std::string& excludeFile,
-                              bool keepDrawLine, bool serialNames, bool overwrite) {
+bool WhoFileEdit::editWhoFile(const std::string& excludeFile, const PassOptions& options) {
     {
         // Whatever keeps the detector from finding a matrix, there is nothing to edit.
-        Triplet detector(keepDrawLine, serialNames, overwrite);
+        Triplet detector(options);
         if (!detector.detectMatrices(whoFile)) return true;
     }
     // A missing "who.txt" (or a folder of that name) has nothing to keep; one
     // that cannot be kept, unreadable or not backed up, stops the edit before
     // anything could replace it.
-    if (!backupWhoFile() && (writeFailed || existsAsFile(WHO_TEXT))) return false;
-    {
-        ExcludeText pass(excludeFile, keepDrawLine, serialNames, overwrite);
-        if (!pass.excludePosts(whoFile)) {
-            errorText = pass.errorText;
-            return false;
-        }
-        whoFile = pass.outputFile;
-    }
-    {
-        Drafo pass(drafoFile, keepDrawLine, serialNames, overwrite);
-        if (!pass.normalizeNotation(whoFile)) {
-            errorText = pass.errorText;
-            return false;
-        }
-        whoFile = pass.outputFile;
-    }
-    {
-        Triplet pass(keepDrawLine, serialNames, overwrite);
-        if (!pass.convertMatrices(whoFile)) {
-            errorText = pass.errorText;
-            return false;
-        }
-        whoFile = pass.outputFile;
+    if (!backupWhoFile() && (writeFailed || existsAsFile(WHO_FILE))) return false;
+    PreeditChain chain(excludeFile, true, options);
+    const bool done = chain.run(whoFile);
+    whoFile = chain.outputFile;
+    if (!done) {
+        errorText = chain.errorText;
+        return false;
     }
     // An output that cannot be read back is left to the board-text check,
     // which opens the same name next and reports it.
     return copyToWhoFile(whoFile) || !writeFailed;
 }
 
-bool WhoFileEdit::backupWhoFile() { return copyLines(WHO_TEXT, BACKUP_TEXT, "e25"); }
+bool WhoFileEdit::backupWhoFile() { return copyLines(WHO_FILE, BACKUP_FILE, userMessage("e25")); }
 
 bool WhoFileEdit::copyToWhoFile(const std::string& fileName) {
-    return copyLines(fileName, WHO_TEXT, "e26");
+    return copyLines(fileName, WHO_FILE, userMessage("e26"));
 }
 
 bool WhoFileEdit::copyLines(const std::string& from, const std::string& to,
@@ -70,7 +52,8 @@ bool WhoFileEdit::copyLines(const std::string& from, const std::string& to,
     {
         platform::LineReader in;
         if (!in.open(from)) {
-            errorText = std::string(messageNumber) + ": ifstream in( " + from + CLOSE_TEXT;
+            errorText =
+                std::string(messageNumber) + userMessage(": ifstream in( ") + from + CLOSE_TEXT;
             return false;
         }
         std::string line;
@@ -82,7 +65,7 @@ bool WhoFileEdit::copyLines(const std::string& from, const std::string& to,
     text += LINE_END;
     // Written beside and renamed: a failed write leaves the old file whole.
     if (!platform::replaceTextFile(to, text)) {
-        errorText = std::string(messageNumber) + ": ofstream out( " + to + CLOSE_TEXT;
+        errorText = std::string(messageNumber) + userMessage(": ofstream out( ") + to + CLOSE_TEXT;
         writeFailed = true;
         return false;
     }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "passes/pass_options.h"
+
 class WhoFileEdit {
   public:
     // `whoFile` is the board text to edit.
@@ -14,8 +16,7 @@ class WhoFileEdit {
     // then names the last pass's output. False, with errorText, when a pass
     // failed or "to.txt" or "who.txt" could not be written: "who.txt" then
     // holds what it held before (or what an overwriting pass put there).
-    bool editWhoFile(const std::string& drafoFile, const std::string& excludeFile,
-                     bool keepDrawLine, bool serialNames, bool overwrite);
+    bool editWhoFile(const std::string& excludeFile, const PassOptions& options);
 
     // "who.txt" into "to.txt". False with e25 when "who.txt" cannot be opened
     // or "to.txt" cannot be written (then writeFailed is set too).
@@ -23,9 +24,6 @@ class WhoFileEdit {
     // `fileName` into "who.txt". False with e26 when `fileName` cannot be
     // opened or "who.txt" cannot be written (then writeFailed is set too).
     bool copyToWhoFile(const std::string& fileName);
-
-    static constexpr const char* WHO_TEXT = "who.txt";
-    static constexpr const char* BACKUP_TEXT = "to.txt";
 
     std::string whoFile;    // the working board text
     std::string errorText;  // the message of the last failure

@@ -25,7 +25,8 @@ using testsupport::writeBytes;
 class WhoFileEditTest : public runstest::RunsTest {
   protected:
     bool edit(WhoFileEdit& whoEdit, bool overwrite = false) {
-        return whoEdit.editWhoFile("drafo.csv", "exclude.txt", true, true, overwrite);
+        return whoEdit.editWhoFile(
+            "exclude.txt", {.keepDrawLine = true, .serialNames = true, .overwrite = overwrite});
     }
     // The board text after the edit of matrixBoard(): the draw and the triplet.
     static std::string editedLines() { return text({DRAW, "", dateLine(1), WINNER, ""}); }

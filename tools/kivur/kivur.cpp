@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "board/numbered.h"
+#include "board/texts.h"
+#include "board/usage_text.h"
 #include "platform/clock.h"
 #include "platform/text_file.h"
 #include "randomboard/ball_cell_data.h"
@@ -62,19 +64,6 @@ class PickOutput {
     std::string buffer_;
 };
 
-// Sets `setting` from a word made of `option` and digits; any other word
-// holding `option` puts the setting back to its default.
-bool takeNumber(const std::string& word, const char* option, std::int32_t& setting,
-                std::int32_t fallback) {
-    const Numbered numbered(word);
-    if (numbered.prefix() == option) {
-        setting = numbered.number();
-        return true;
-    }
-    setting = fallback;
-    return false;
-}
-
 }  // namespace
 
 KivurSettings readKivurWords(const std::vector<std::string>& words) {
@@ -106,39 +95,31 @@ KivurSettings readKivurWords(const std::vector<std::string>& words) {
                 {"-l", settings.lineCount, defaults.lineCount},
                 {"-s", settings.seed, defaults.seed},
             };
-            for (const NumberOption& o : options) {
-                if (word.find(o.option) == std::string::npos) continue;
-                if (takeNumber(word, o.option, o.setting, o.fallback)) break;
-            }
+            for (const NumberOption& o : options)
+                if (takeOptionNumber(word, o.option, o.fallback, o.setting)) break;
         }
     }
     return settings;
 }
 
 void printUsage(bool withComments) {
-    static const char* const commands[] = {
-        "kivur                ", "kivur -c5            ", "kivur -f400          ",
-        "kivur -L30           ", "kivur -r             ", "kivur -r > file_name ",
-        "kivur -s12345        ", "kivur -s0            ", "kivur -m             ",
-        "kivur -V             ", "kivur -VC            ",
+    static constexpr UsageLine USAGE_LINES[] = {
+        {"kivur                ", "Produce kivur.txt "},
+        {"kivur -c5            ", "Cell-5 is expressed as **."},
+        {"kivur -f400          ", "idling "},
+        {"kivur -L30           ", "30 lines "},
+        {"kivur -r             ", "standard output "},
+        {"kivur -r > file_name ", "Redirect."},
+        {"kivur -s12345        ", "seed "},
+        {"kivur -s0            ", "Time is used as seed. "},
+        {"kivur -m             ", "Each triplet is expressed as a 3 x 3 matrix. "},
+        {"kivur -V             ", "version "},
+        {"kivur -VC            ", "version with comments"},
     };
-    static const char* const comments[] = {
-        "# Produce kivur.txt ",
-        "# Cell-5 is expressed as **.",
-        "# idling ",
-        "# 30 lines ",
-        "# standard output ",
-        "# Redirect.",
-        "# seed ",
-        "# Time is used as seed. ",
-        "# Each triplet is expressed as a 3 x 3 matrix. ",
-        "# version ",
-        "# version with comments",
-    };
-    std::fprintf(stderr, "kivur %s-%1.2f\n\n", BUILD_TAG, VERSION);
-    for (std::size_t i = 0; i < std::size(commands); ++i) {
-        std::fprintf(stderr, "%s%s\n", commands[i], withComments ? comments[i] : "");
-    }
+    char version[64];
+    std::snprintf(version, sizeof version, "kivur %s-%1.2f", BUILD_TAG, VERSION);
+    const std::string text = usageText(version, USAGE_LINES, withComments);
+    std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 int runKivur(const std::vector<std::string>& words) {
@@ -155,7 +136,7 @@ int runKivur(const std::vector<std::string>& words) {
 
     PickOutput output(settings.standardOutput);
     if (!output.open()) {
-        std::fprintf(stderr, "kivur: cannot create %s\n", KIVUR_FILE);
+        std::fprintf(stderr, userMessage("kivur: cannot create %s\n"), KIVUR_FILE);
         return 1;
     }
 
@@ -183,7 +164,7 @@ int runKivur(const std::vector<std::string>& words) {
         if (out.size() >= CHUNK_BYTES) writing = output.flush();
     }
     if (!output.close()) {
-        std::fprintf(stderr, "kivur: cannot write %s\n", output.name());
+        std::fprintf(stderr, userMessage("kivur: cannot write %s\n"), output.name());
         return 1;
     }
     return 0;

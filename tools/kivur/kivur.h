@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-inline constexpr const char* KIVUR_FILE = "kivur.txt";
+#include "board/texts.h"
 
 enum class KivurUsage { none, plain, withComments };
 

@@ -7,10 +7,10 @@
 #include "board/numbered.h"
 #include "board/temporary_files.h"
 #include "board/time_name.h"
+#include "board/usage_text.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
 #include "randomboard/consecutive.h"
-#include "runs/listed_files.h"
 #include "tools/tarvik/tarvik_consecutive.h"
 
 namespace tarvik {
@@ -54,14 +54,8 @@ Settings readWords(const std::vector<std::string>& words) {
         } else if (word == "-V") {
             settings.usage = Usage::plain;
             break;
-        } else if (word.find("-w") != std::string::npos) {
-            const Numbered numbered(word);
-            settings.lineCount = numbered.number();
-            if (numbered.prefix() != "-w") {
-                settings.lineCount = DEFAULT_LINE_COUNT;
-                settings.inputName = word;
-            }
-        } else {
+        } else if (!takeOptionNumber(word, "-w", DEFAULT_LINE_COUNT, settings.lineCount)) {
+            // A plain word, or one that holds "-w" with other text: the input.
             settings.inputName = word;
         }
     }
@@ -69,32 +63,26 @@ Settings readWords(const std::vector<std::string>& words) {
 }
 
 void printUsage(bool withComments) {
-    static const char* const commands[] = {
-        "tarvik             ", "tarvik -l          ", "tarvik -m          ", "tarvik -r-         ",
-        "tarvik -V          ", "tarvik -VC         ", "tarvik -w30        ", "tarvik file_name   ",
+    static constexpr UsageLine USAGE_LINES[] = {
+        {"tarvik             ", "Read who.txt "},
+        {"tarvik -l          ", "serial number "},
+        {"tarvik -m          ", "Ensure the integrity of each 3 x 3 matrix. "},
+        {"tarvik -r-         ", "Do not remove temporary files. "},
+        {"tarvik -V          ", "version "},
+        {"tarvik -VC         ", "version with comments "},
+        {"tarvik -w30        ", "Add a date line whenever 30 lines appear. "},
+        {"tarvik file_name   ", "Read file_name. "},
     };
-    static const char* const comments[] = {
-        "# Read who.txt ",
-        "# serial number ",
-        "# Ensure the integrity of each 3 x 3 matrix. ",
-        "# Do not remove temporary files. ",
-        "# version ",
-        "# version with comments ",
-        "# Add a date line whenever 30 lines appear. ",
-        "# Read file_name. ",
-    };
-    std::fprintf(stderr, "tarvik %s Version %g\n\n", BUILD_TAG, VERSION);
-    for (std::size_t i = 0; i < std::size(commands); ++i) {
-        std::fprintf(stderr, "%s%s\n", commands[i], withComments ? comments[i] : "");
-    }
+    char version[64];
+    std::snprintf(version, sizeof version, "tarvik %s Version %g", BUILD_TAG, VERSION);
+    const std::string text = usageText(version, USAGE_LINES, withComments);
+    std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 bool listTemporaryFiles() { return ::listTemporaryFiles(TEMPORARY_PATTERNS); }
 
 void removeTemporaryFiles(const std::string& inputName) {
-    // An old list would name files of another time.
-    if (!listTemporaryFiles()) return;
-    removeListedFiles({KEPT_BOARD_TEXT, KEPT_TABULATE_TEXT}, inputName);
+    ::removeTemporaryFiles(TEMPORARY_PATTERNS, inputName);
 }
 
 bool endsMatrix(const std::string& line) {

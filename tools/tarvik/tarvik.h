@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "board/texts.h"
+
 namespace tarvik {
 
 inline constexpr std::int32_t DEFAULT_LINE_COUNT = 30;
-inline constexpr const char* DEFAULT_INPUT = "who.txt";
 
 enum class Usage { none, plain, withComments };
 
@@ -21,7 +22,7 @@ struct Settings {
     bool removeTemporary = true;                  // "-r-" clears it
     bool serialNames = false;                     // "-l"
     std::int32_t lineCount = DEFAULT_LINE_COUNT;  // a word with "-w"
-    std::string inputName = DEFAULT_INPUT;        // any other word
+    std::string inputName = WHO_FILE;             // any other word
     Usage usage = Usage::none;                    // "-V", "-VC": nothing else is done
 };
 

@@ -23,7 +23,7 @@ class TarvikConsecutive : public Consecutive {
 
     // The recognition of Consecutive, with "：", "投稿日" and the weekday
     // characters read from the holder.
-    std::int32_t dateLine() override;
+    std::int32_t dateLine();
 
     std::unique_ptr<Zenkaku> zenkaku;
 };

@@ -15,15 +15,8 @@ struct Zenkaku {
     // none. Bytes are compared, not characters.
     std::int32_t findLastPostDate(const std::string& text) const;
 
-    const char* weekdayText = weekdayChars;  // the weekday lookup reads through this
-    // anchorMark, axisMark, nullpoMark, blankMark and lastColonMark belong to
-    // the holder's set of texts; no operation of tarvik reads them.
-    char anchorMark[33] = ">>";
-    char axisMark[3] = "\x8e\xb2";                      // 軸
-    char nullpoMark[7] = "\x82\xca\x82\xe9\x82\xdb";    // ぬるぽ
+    const char* weekdayText = weekdayChars;             // the weekday lookup reads through this
     char colonMark[33] = "\x81\x46";                    // ： a line without " ID:" needs one
-    char blankMark[3] = "\x81\x40";                     // 　
-    char lastColonMark[33] = "\x81\x46";                // ：
     char postDateMark[7] = "\x93\x8a\x8d\x65\x93\xfa";  // 投稿日
     char weekdayChars[15] =
         "\x93\xfa\x8c\x8e\x89\xce\x90\x85\x96\xd8\x8b\xe0\x93\x79";  // 日月火水木金土

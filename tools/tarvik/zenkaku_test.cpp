@@ -13,14 +13,9 @@ using testsupport::sjis;
 TEST(ZenkakuTest, HoldsTheFullWidthTexts) {
     const Zenkaku holder;
     EXPECT_EQ(std::string(holder.colonMark), sjis("："));
-    EXPECT_EQ(std::string(holder.lastColonMark), sjis("："));
     EXPECT_EQ(std::string(holder.postDateMark), sjis("投稿日"));
     EXPECT_EQ(std::string(holder.weekdayChars), sjis("日月火水木金土"));
     EXPECT_EQ(holder.weekdayText, holder.weekdayChars);
-    EXPECT_EQ(std::string(holder.axisMark), sjis("軸"));
-    EXPECT_EQ(std::string(holder.nullpoMark), sjis("ぬるぽ"));
-    EXPECT_EQ(std::string(holder.blankMark), sjis("　"));
-    EXPECT_EQ(std::string(holder.anchorMark), ">>");
 }
 
 TEST(ZenkakuTest, FindLastPostDateGivesTheLastBytePosition) {
