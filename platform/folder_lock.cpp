@@ -23,7 +23,7 @@ int lockRetrying(int fd, int operation) {
 
 }  // namespace
 
-FolderLock::FolderLock(const std::string& waitingLine) {
+FolderLock::FolderLock(const std::string& program) {
     fd_ = openCurrentFolder();
     if (fd_ < 0) return;
     if (lockRetrying(fd_, LOCK_EX | LOCK_NB) == 0) {
@@ -31,8 +31,8 @@ FolderLock::FolderLock(const std::string& waitingLine) {
         return;
     }
     if (errno == EWOULDBLOCK) {
-        std::fwrite(waitingLine.data(), 1, waitingLine.size(), stderr);
-        std::fputc('\n', stderr);
+        std::fprintf(stderr, "%s: waiting for the other run in this folder to end\n",
+                     program.c_str());
         std::fflush(stderr);
         waited_ = true;
         held_ = lockRetrying(fd_, LOCK_EX) == 0;

@@ -9,9 +9,9 @@ namespace platform {
 
 class FolderLock {
   public:
-    // Locks the current folder. When another process holds it, writes
-    // `waitingLine` and a line end on standard error once and waits for it.
-    explicit FolderLock(const std::string& waitingLine);
+    // Locks the current folder. When another process holds it, says so in
+    // one line on standard error ("`program`: ...") and waits for it.
+    explicit FolderLock(const std::string& program);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

@@ -12,6 +12,8 @@
 
 namespace {
 
+const std::string WAITING = "holder: waiting for the other run in this folder to end\n";
+
 class FolderLockTest : public testsupport::TempDirTest {
   protected:
     // Starts a child that takes the folder lock with its standard error on a
@@ -23,7 +25,7 @@ class FolderLockTest : public testsupport::TempDirTest {
             ::dup2(pipe_[1], 2);
             // Not the test's own hold on the folder, which fork copied.
             for (int fd = 3; fd < 1024; ++fd) ::close(fd);
-            platform::FolderLock lock("waiting");
+            platform::FolderLock lock("holder");
             static_cast<void>(::write(2, "held\n", 5));
             for (;;) ::pause();
         }
@@ -67,9 +69,9 @@ TEST_F(FolderLockTest, SecondRunWaitsAndSaysSoOnce) {
     ASSERT_TRUE(mine->held());
     const pid_t child = startHolder();
     ASSERT_GT(child, 0);
-    EXPECT_EQ(readUntil("waiting\n"), "waiting\n");
+    EXPECT_EQ(readUntil("end\n"), WAITING);
     delete mine;
-    EXPECT_EQ(readUntil("held\n"), "waiting\nheld\n");
+    EXPECT_EQ(readUntil("held\n"), WAITING + "held\n");
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
 }

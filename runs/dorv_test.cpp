@@ -6,9 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "runs/testsupport/run_fixtures.h"
 
 extern char** environ;
@@ -41,7 +44,11 @@ class DorvTest : public runstest::RunsTest {
   protected:
     // Runs dorv with `arguments` in the current directory; its exit status.
     // What the program writes on standard error is kept in `errors`.
-    int dorv(const std::vector<std::string>& arguments) {
+    int dorv(const std::vector<std::string>& arguments) { return finish(start(arguments)); }
+
+    // Starts dorv without waiting for it; its standard error goes to a file
+    // that `errorsSoFar` reads.
+    pid_t start(const std::vector<std::string>& arguments) {
         std::string program = DORV_PATH;
         std::vector<std::string> words = arguments;
         std::vector<char*> argv = {program.data()};
@@ -51,6 +58,7 @@ class DorvTest : public runstest::RunsTest {
         char errorPath[] = "/tmp/dorv-stderr-XXXXXX";
         const int errorFile = ::mkstemp(errorPath);
         if (errorFile < 0) return -1;
+        errorPath_ = errorPath;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, errorFile, 2);
@@ -60,10 +68,17 @@ class DorvTest : public runstest::RunsTest {
             ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(errorFile);
+        return spawned == 0 ? pid : -1;
+    }
+
+    std::string errorsSoFar() const { return readBytes(errorPath_); }
+
+    // Waits for a started dorv; its exit status, with its standard error in `errors`.
+    int finish(pid_t pid) {
         int status = 0;
-        const bool waited = spawned == 0 && ::waitpid(pid, &status, 0) == pid;
-        errors = readBytes(errorPath);
-        ::unlink(errorPath);
+        const bool waited = pid > 0 && ::waitpid(pid, &status, 0) == pid;
+        errors = errorsSoFar();
+        ::unlink(errorPath_.c_str());
         if (!waited || !WIFEXITED(status)) return -1;
         return WEXITSTATUS(status);
     }
@@ -78,11 +93,12 @@ class DorvTest : public runstest::RunsTest {
         }
     }
 
-    // dorv ended on a failure whose message is `message`.
+    // dorv ended on a failure whose message is `message`, in "error.txt"
+    // and on standard error.
     void expectFailure(const std::vector<std::string>& arguments, const std::string& message) {
         EXPECT_EQ(dorv(arguments), 1);
         EXPECT_EQ(readBytes("error.txt"), message + "\r\n");
-        EXPECT_EQ(errors, "");
+        EXPECT_EQ(errors, "dorv: " + message + "\n");
     }
     // dorv ended well, with the two CSV tables written and no "error.txt".
     void expectSuccess(const std::vector<std::string>& arguments) {
@@ -101,6 +117,7 @@ class DorvTest : public runstest::RunsTest {
     }
 
     std::string errors;
+    std::string errorPath_;
 };
 
 TEST_F(DorvTest, FirstStartWritesTheSettingsFileOnly) {
@@ -192,6 +209,10 @@ TEST_F(DorvTest, QuotedArgumentsStayOneWord) {
     writeLines("my board.txt", tripletBoard());
     expectSuccess({"my board.txt", "-q"});
     EXPECT_NE(sortedTable().find(WINNER), std::string::npos);
+    // Quotes reach the program as typed, never as a command line's grouping.
+    writeLines("it's \"q\".txt", tripletBoard());
+    expectSuccess({"it's \"q\".txt", "-q"});
+    EXPECT_NE(sortedTable().find(WINNER), std::string::npos);
     // An empty argument ends the words: "none.txt" is never read.
     writeLines("who.txt", tripletBoard());
     expectSuccess({"", "none.txt"});
@@ -226,6 +247,49 @@ TEST_F(DorvTest, BoardTextFailures) {
     // The next start removes the old message.
     writeLines("who.txt", tripletBoard());
     expectSuccess({});
+}
+
+TEST_F(DorvTest, AFailureIsToldOnStandardErrorEvenWithoutErrorTxt) {
+    writeManage();
+    ASSERT_EQ(::mkdir("error.txt", 0755), 0);  // the log cannot be written
+    EXPECT_EQ(dorv({"none.txt"}), 1);
+    EXPECT_EQ(errors, "dorv: e12: ifstream test( none.txt )\n");
+    EXPECT_TRUE(isFolder("error.txt"));
+}
+
+TEST_F(DorvTest, ASecondStartWaitsForTheRunInTheFolder) {
+    writeManage();
+    writeLines("who.txt", tripletBoard());
+    auto* running = new platform::FolderLock("test");  // another run holds the folder
+    const pid_t second = start({"-q"});
+    ASSERT_GT(second, 0);
+    const std::string waiting = "dorv: waiting for the other run in this folder to end\n";
+    for (int i = 0; i < 1000 && errorsSoFar() != waiting; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(errorsSoFar(), waiting);
+    // It waits before it touches anything.
+    EXPECT_FALSE(fileExists("remove_e.txt"));
+    EXPECT_TRUE(files("who*.csv").empty());
+    delete running;
+    EXPECT_EQ(finish(second), 0);
+    EXPECT_EQ(errors, waiting);
+    EXPECT_EQ(files("who*-*.csv").size(), 2u);
+}
+
+TEST_F(DorvTest, TheBackupIsNeverTheBoardEdited) {
+    // After an automatic edit, a start on "to.txt" would copy "who.txt" over
+    // it: the board text would be gone.
+    writeManage();
+    writeLines("to.txt", runstest::matrixBoard());
+    writeLines("who.txt", tripletBoard());
+    const std::string board = readBytes("to.txt");
+    const std::string who = readBytes("who.txt");
+    expectFailure({"to.txt", "-q"},
+                  "e25: to.txt is the board text being edited; the backup of who.txt would "
+                  "replace it");
+    EXPECT_EQ(readBytes("to.txt"), board);
+    EXPECT_EQ(readBytes("who.txt"), who);
+    EXPECT_TRUE(files("who*-*.*").empty());
 }
 
 TEST_F(DorvTest, SettingsFileThatCannotBeRead) {
