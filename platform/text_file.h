@@ -89,6 +89,7 @@ class ReplacingWriter {
     bool open(const std::string& path);
     bool isOpen() const { return out_.isOpen(); }
     void write(const std::string& text) { out_.write(text); }
+    bool ok() const { return out_.ok(); }  // no write has failed so far
     // True when every write reached the disk and the file is in place.
     bool commit();
     void discard();

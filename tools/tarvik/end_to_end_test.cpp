@@ -337,10 +337,10 @@ TEST_F(TarvikEndToEnd, FailuresAreReportedOnStandardError) {
         {"no date line", "hello\r\nworld\r\n", "", "", "hello\nlineType->dateLine(): r <= 0\n",
          "-"},
         {"short line", "\r\n", "", "", "\nlineType->dateLine(): r <= 0\n", "-"},
+        // The output was named, but a failed run removes it.
         {"no input", crlf(TEMPLATE + "\n"), "-r- nosuch.txt", outputName() + "\n", "nosuch.txt\n",
-         onDisk({generated(1)})},
-        {"lower-case v", crlf(TEMPLATE + "\n"), "-v", outputName() + "\n", "-v\n",
-         onDisk({generated(1)})},
+         "-"},
+        {"lower-case v", crlf(TEMPLATE + "\n"), "-v", outputName() + "\n", "-v\n", "-"},
     };
     for (const Case& c : cases) {
         std::remove("tarvik.txt");
@@ -436,6 +436,7 @@ TEST_F(TarvikEndToEnd, WriteErrorOnTheOutputFails) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, outputName() + "\n");
     EXPECT_EQ(result.err, outputName() + "\n");
+    EXPECT_FALSE(platform::fileExists(outputName()));  // no partial output is left
 }
 
 TEST_F(TarvikEndToEnd, ListThatCannotBeWrittenLeavesEveryFile) {
