@@ -22,9 +22,9 @@
 #include "passes/drafo.h"
 #include "passes/exclude_text.h"
 #include "passes/table_csv.h"
-#include "passes/testsupport/all_picks_board.h"
 #include "passes/triplet.h"
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/all_picks_board.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/date_followed.h"
-#include "platform/testsupport/sjis.h"
+#include "testsupport/sjis.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/testsupport/sjis.h"
+#include "testsupport/sjis.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "board/shell_open.h"
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "board/settings.h"
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 

@@ -59,8 +59,9 @@ ManageLines manageLines(const ManageSettings& settings) {
     for (const auto& line : TEXT_LINES) lines[line.number] = settings.*line.setting;
     for (const auto& line : NUMBER_LINES)
         lines[line.number] = std::to_string(settings.*line.setting);
+    // Moved in whole: GCC 12 warns (-Wrestrict) wrongly on assigning a C string.
     for (const auto& line : FLAG_LINES)
-        lines[line.number] = settings.*line.setting ? "1" : OFF_TEXT;
+        lines[line.number] = std::string(settings.*line.setting ? "1" : OFF_TEXT);
     return lines;
 }
 

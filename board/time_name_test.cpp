@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "platform/clock.h"
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 

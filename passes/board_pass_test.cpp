@@ -5,7 +5,7 @@
 
 #include "board/time_name.h"
 #include "platform/files.h"
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 

@@ -8,9 +8,10 @@
 
 #include "board/settings.h"
 #include "board/time_name.h"
-#include "passes/testsupport/all_picks_board.h"
 #include "platform/clock.h"
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/all_picks_board.h"
+#include "testsupport/fixtures.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 
@@ -18,15 +19,10 @@ using testsupport::crlf;
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
-const std::string DRAW = "01 06 11 /16 21 /26 31 36 //";
+using testsupport::DRAW;
 const std::string BLANK = "\x81\x40";  // 　
 
-// "12 ：Taro ：2017/05/08(月) 21:05:33.12 ID:AbCd1234"
-std::string dateLine(int number) {
-    return std::to_string(number) +
-           " \x81\x46Taro \x81\x46"
-           "2017/05/08(\x8c\x8e) 21:05:33.12 ID:AbCd1234";
-}
+using testsupport::dateLine;
 const std::string POSTER = BLANK + "Taro ID:AbCd1234";
 std::string anchor(int number) { return ">>" + std::to_string(number) + BLANK; }
 

@@ -7,8 +7,9 @@
 
 #include "board/time_name.h"
 #include "platform/files.h"
-#include "platform/testsupport/sjis.h"
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/fixtures.h"
+#include "testsupport/sjis.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ using testsupport::readBytes;
 using testsupport::sjis;
 using testsupport::writeBytes;
 
-const std::string DRAW = "01 06 11 /16 21 /26 31 36 //";
+using testsupport::DRAW;
 const std::string DATE_LINE = sjis("12 ：名無しさん ：2017/05/08(月) 21:05:33.12 ID:ＡｂＣ１２");
 
 const char* const DEFAULT_TABLE =

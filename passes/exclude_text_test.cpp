@@ -4,8 +4,9 @@
 #include <sys/stat.h>
 
 #include "board/time_name.h"
-#include "platform/testsupport/sjis.h"
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/fixtures.h"
+#include "testsupport/sjis.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 
@@ -14,12 +15,10 @@ using testsupport::readBytes;
 using testsupport::sjis;
 using testsupport::writeBytes;
 
-const std::string DRAW = "01 06 11 /16 21 /26 31 36 //";
+using testsupport::DRAW;
 const std::string NURUPO = "\x82\xca\x82\xe9\x82\xdb";  // ぬるぽ
 
-std::string dateLine(int number) {
-    return std::to_string(number) + sjis(" ：名無しさん ：2017/05/08(月) 21:05:33.12 ID:AbCd1234");
-}
+using testsupport::dateLine;
 
 class ExcludeTextTest : public testsupport::TempDirTest {
   protected:

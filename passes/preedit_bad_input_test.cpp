@@ -9,15 +9,16 @@
 #include "passes/drafo.h"
 #include "passes/exclude_text.h"
 #include "passes/triplet.h"
-#include "platform/testsupport/sjis.h"
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/fixtures.h"
+#include "testsupport/sjis.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
-const std::string DRAW = "01 06 11 /16 21 /26 31 36 //";
+using testsupport::DRAW;
 
 class PreeditBadInputTest : public testsupport::TempDirTest {
   protected:

@@ -8,11 +8,12 @@
 
 #include "board/settings.h"
 #include "board/time_name.h"
-#include "passes/testsupport/all_picks_board.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/testsupport/temp_dir.h"
 #include "platform/text_file.h"
+#include "testsupport/all_picks_board.h"
+#include "testsupport/fixtures.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 
@@ -20,14 +21,10 @@ using testsupport::crlf;
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
-const std::string DRAW = "01 06 11 /16 21 /26 31 36 //";
+using testsupport::DRAW;
 
-// "12 ：Taro ：2017/05/08(月) 21:05:33.12 ID:AbCd1234" and its columns.
-std::string dateLine(int number, const std::string& name = "Taro") {
-    return std::to_string(number) + " \x81\x46" + name +
-           " \x81\x46"
-           "2017/05/08(\x8c\x8e) 21:05:33.12 ID:AbCd1234";
-}
+using testsupport::dateLine;
+// The columns a row takes from dateLine(number, name).
 std::string tail(int number, const std::string& name = "Taro") {
     char aligned[8];
     std::snprintf(aligned, sizeof aligned, "%4d", number);

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "platform/clock.h"
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 
 #include <vector>
 
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/temp_dir.h"
+#include "testsupport/unprivileged.h"
 
 namespace {
 
@@ -121,16 +122,8 @@ TEST_F(TextFileTest, ReplaceRefusesAReadOnlyFile) {
     ASSERT_EQ(::chmod("who.txt", 0444), 0);
     ASSERT_EQ(::chmod(".", 0777), 0);
     // Root may write anything: the check runs in a child without those rights.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-        ::_exit(platform::replaceTextFile("who.txt", "new\n") ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(testsupport::passesUnprivileged(
+        [] { return !platform::replaceTextFile("who.txt", "new\n"); }));
     EXPECT_EQ(readBytes("who.txt"), "old\r\n");
 }
 

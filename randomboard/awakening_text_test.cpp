@@ -12,8 +12,8 @@
 
 #include "board/time_name.h"
 #include "platform/clock.h"
-#include "platform/testsupport/sjis.h"
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/sjis.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 

@@ -11,16 +11,16 @@
 
 #include "board/date_followed.h"
 #include "platform/clock.h"
-#include "platform/testsupport/sjis.h"
-#include "platform/testsupport/temp_dir.h"
-#include "randomboard/testsupport/zero_gap_id.h"
+#include "testsupport/sjis.h"
+#include "testsupport/temp_dir.h"
+#include "testsupport/zero_gap_id.h"
 
 namespace {
 
 using testsupport::sjis;
 using testsupport::writeBytes;
 
-using randomboardtest::zeroGapId;
+using testsupport::zeroGapId;
 
 const std::string kTemplate = sjis("12 ：名無しさん：2017/05/08(月) 12:34:56.78 ID:abcdefgh");
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 

@@ -8,20 +8,20 @@
 
 #include "board/settings.h"
 #include "platform/files.h"
-#include "runs/testsupport/run_fixtures.h"
+#include "testsupport/fixtures.h"
 
 namespace {
 
 using platform::fileExists;
-using runstest::DRAW;
-using runstest::files;
-using runstest::RUNNER;
-using runstest::writeLines;
-using runstest::writeManage;
+using testsupport::DRAW;
+using testsupport::files;
 using testsupport::readBytes;
+using testsupport::RUNNER;
 using testsupport::writeBytes;
+using testsupport::writeLines;
+using testsupport::writeManage;
 
-class BatchDriverTest : public runstest::RunsTest {
+class BatchDriverTest : public testsupport::TempDirTest {
   protected:
     bool run(const std::string& words) { return driver.runCommandLine("dorv " + words); }
     BatchDriver driver;
@@ -31,7 +31,7 @@ TEST_F(BatchDriverTest, FirstStartWritesTheSettingsFileAndNothingElse) {
     EXPECT_FALSE(run("-V"));
     EXPECT_FALSE(driver.failed);
     EXPECT_EQ(files("*"), std::vector<std::string>{"manage.txt"});
-    EXPECT_EQ(readBytes("manage.txt"), runstest::defaultManageBytes());
+    EXPECT_EQ(readBytes("manage.txt"), testsupport::defaultManageBytes());
     const std::string path = platform::currentDirectory() + "/manage.txt";
     EXPECT_EQ(driver.manageFile, path);
     EXPECT_EQ(SharedSettings.manageFile, path);
@@ -39,7 +39,7 @@ TEST_F(BatchDriverTest, FirstStartWritesTheSettingsFileAndNothingElse) {
 
 TEST_F(BatchDriverTest, PublishesTheRunForTheWindow) {
     writeManage({{3, "5"}, {8, "70"}, {13, "2"}, {14, "7"}, {18, "0"}});
-    writeLines("who.txt", runstest::tripletBoard());
+    writeLines("who.txt", testsupport::tripletBoard());
     SharedSettings.twoLineWho = true;
     SharedSettings.showCursor = true;
     SharedSettings.csvRun = true;
@@ -63,14 +63,14 @@ TEST_F(BatchDriverTest, PublishesTheRunForTheWindow) {
     EXPECT_TRUE(shared.preedit);
     EXPECT_TRUE(shared.serialNames);
     EXPECT_EQ(shared.drawLine, DRAW);
-    EXPECT_EQ(shared.pickLine, runstest::dateLine(1));
+    EXPECT_EQ(shared.pickLine, testsupport::dateLine(1));
     EXPECT_EQ(files("who*.csv").size(), 2u);
     EXPECT_EQ(shared.resultFile, driver.resultFile);
     EXPECT_TRUE(fileExists(shared.resultFile));
 }
 
 TEST_F(BatchDriverTest, EachWordSwitchesItsSetting) {
-    writeLines("who.txt", runstest::tripletBoard());
+    writeLines("who.txt", testsupport::tripletBoard());
     using Check = std::function<bool(const BatchDriver&)>;
     // Options may stand before or after the board text's name; "-to-" and
     // "-e-" keep the board text itself in use.
@@ -111,7 +111,7 @@ TEST_F(BatchDriverTest, EachWordSwitchesItsSetting) {
 TEST_F(BatchDriverTest, PlainWordsNameTheBoardTheExcludeFileAndTheCorner) {
     // No edit and no Preedit run: the board text is used as it stands.
     writeManage({{7, "0"}, {12, "0"}, {13, "4"}});
-    writeLines("who.txt", runstest::tripletBoard());
+    writeLines("who.txt", testsupport::tripletBoard());
     struct Case {
         const char* words;
         const char* excludeFile;
@@ -160,7 +160,7 @@ TEST_F(BatchDriverTest, VersionEndsTheRunBeforeAnythingElse) {
 TEST_F(BatchDriverTest, ShortSettingsFileTakesTheDefaults) {
     // Five lines: automatic edit on (line 12), so the matrix board is edited.
     writeLines("manage.txt", {"who.txt", "exclude.txt", "3", "0", "1"});
-    writeLines("who.txt", runstest::matrixBoard());
+    writeLines("who.txt", testsupport::matrixBoard());
     EXPECT_FALSE(run("-q"));
     EXPECT_FALSE(driver.failed) << driver.errorText;
     EXPECT_TRUE(fileExists("to.txt"));
@@ -171,7 +171,7 @@ TEST_F(BatchDriverTest, ShortSettingsFileTakesTheDefaults) {
 
 TEST_F(BatchDriverTest, ThePreeditRunSuppliesTheBoardText) {
     writeManage();
-    writeLines("who.txt", {DRAW, runstest::dateLine(1), RUNNER});
+    writeLines("who.txt", {DRAW, testsupport::dateLine(1), RUNNER});
     EXPECT_FALSE(run("-to- -q"));
     EXPECT_FALSE(driver.failed) << driver.errorText;
     EXPECT_NE(SharedSettings.whoFile, "who.txt");

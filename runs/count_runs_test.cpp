@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
-#include "runs/testsupport/run_fixtures.h"
+#include "testsupport/fixtures.h"
 
 namespace {
 
-using runstest::dateLine;
-using runstest::DRAW;
-using runstest::files;
-using runstest::RUNNER;
-using runstest::WINNER;
+using testsupport::dateLine;
+using testsupport::DRAW;
+using testsupport::files;
+using testsupport::RUNNER;
+using testsupport::WINNER;
 
 const std::string EXCLUDED = "03 06 11 /16 21 /26 31 36 //";  // 5 lines, like RUNNER
-using runstest::writeLines;
 using testsupport::readBytes;
+using testsupport::writeLines;
 
 struct Flags {
     std::int32_t countMode = 2;
@@ -24,11 +24,11 @@ struct Flags {
     bool overwrite = false;
 };
 
-class CountRunsTest : public runstest::RunsTest {
+class CountRunsTest : public testsupport::TempDirTest {
   protected:
     void SetUp() override {
-        RunsTest::SetUp();
-        runstest::writeManage();
+        TempDirTest::SetUp();
+        testsupport::writeManage();
         testsupport::writeBytes("exclude.txt", "NG\r\n");
         // Resu 2 says "NG" and goes in the exclusion pass.
         writeLines("board.txt", {DRAW, dateLine(1), RUNNER, dateLine(2), "NG", EXCLUDED});
@@ -113,7 +113,7 @@ TEST_F(CountRunsTest, AFailingStepEndsTheRunWithItsMessage) {
 }
 
 TEST_F(CountRunsTest, TheTripletPassTurnsMatricesIntoPicks) {
-    writeLines("board.txt", runstest::matrixBoard());
+    writeLines("board.txt", testsupport::matrixBoard());
     EditCount run = configured({.countMode = 8, .tripletPass = true});
     ASSERT_TRUE(runCount(run)) << run.errorText;
     EXPECT_EQ(outputs().size(), 4u);

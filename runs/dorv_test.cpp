@@ -1,9 +1,7 @@
 // The dorv program itself, started in a fresh directory per test.
 
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,85 +10,50 @@
 
 #include "platform/files.h"
 #include "platform/folder_lock.h"
-#include "runs/testsupport/run_fixtures.h"
-
-extern char** environ;
+#include "testsupport/fixtures.h"
+#include "testsupport/program_run.h"
 
 namespace {
 
 using platform::fileExists;
 using platform::isFolder;
-using runstest::dateLine;
-using runstest::DRAW;
-using runstest::files;
-using runstest::matrixBoard;
-using runstest::RUNNER;
-using runstest::text;
-using runstest::tripletBoard;
-using runstest::WINNER;
-using runstest::writeLines;
-using runstest::writeManage;
 using testsupport::crlf;
+using testsupport::dateLine;
+using testsupport::DRAW;
+using testsupport::files;
+using testsupport::matrixBoard;
 using testsupport::readBytes;
+using testsupport::RUNNER;
+using testsupport::text;
+using testsupport::tripletBoard;
+using testsupport::WINNER;
 using testsupport::writeBytes;
+using testsupport::writeLines;
+using testsupport::writeManage;
 
 const std::string OTHER = "03 06 11 /16 21 /26 31 36 //";  // 5 lines
 
-// A crash or a sanitizer report must not pass for the exit status 1 of a
-// failed run.
-constexpr int CRASHED = 99;
-
-class DorvTest : public runstest::RunsTest {
+class DorvTest : public testsupport::TempDirTest {
   protected:
     // Runs dorv with `arguments` in the current directory; its exit status.
     // What the program writes on standard error is kept in `errors`.
-    int dorv(const std::vector<std::string>& arguments) { return finish(start(arguments)); }
-
-    // Starts dorv without waiting for it; its standard error goes to a file
-    // that `errorsSoFar` reads.
-    pid_t start(const std::vector<std::string>& arguments) {
-        std::string program = DORV_PATH;
-        std::vector<std::string> words = arguments;
-        std::vector<char*> argv = {program.data()};
-        for (std::string& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-
-        char errorPath[] = "/tmp/dorv-stderr-XXXXXX";
-        const int errorFile = ::mkstemp(errorPath);
-        if (errorFile < 0) return -1;
-        errorPath_ = errorPath;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, errorFile, 2);
-        setSanitizerExitCode();
-        pid_t pid = 0;
-        const int spawned =
-            ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(errorFile);
-        return spawned == 0 ? pid : -1;
+    int dorv(const std::vector<std::string>& arguments) {
+        const testsupport::ProgramRun run = testsupport::runProgram(DORV_PATH, arguments);
+        errors = run.err;
+        return run.status;
     }
 
-    std::string errorsSoFar() const { return readBytes(errorPath_); }
-
-    // Waits for a started dorv; its exit status, with its standard error in `errors`.
-    int finish(pid_t pid) {
-        int status = 0;
-        const bool waited = pid > 0 && ::waitpid(pid, &status, 0) == pid;
-        errors = errorsSoFar();
-        ::unlink(errorPath_.c_str());
-        if (!waited || !WIFEXITED(status)) return -1;
-        return WEXITSTATUS(status);
+    // Starts dorv without waiting for it.
+    void start(const std::vector<std::string>& arguments) {
+        started_ = testsupport::startProgram(DORV_PATH, arguments);
     }
-
-    static void setSanitizerExitCode() {
-        for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
-            const char* old = std::getenv(name);
-            std::string options = old != nullptr ? old : "";
-            if (options.find("exitcode=99") != std::string::npos) continue;
-            options += (options.empty() ? "" : ":") + std::string("exitcode=99");
-            ::setenv(name, options.c_str(), 1);
-        }
+    // What the started dorv has written on standard error so far.
+    std::string errorsSoFar() const { return testsupport::errorsSoFar(started_); }
+    // Waits for the started dorv: its exit status, its standard error in `errors`.
+    int finish() {
+        const testsupport::ProgramRun run = testsupport::finishProgram(started_);
+        errors = run.err;
+        return run.status;
     }
 
     // dorv ended on a failure whose message is `message`, in "error.txt"
@@ -117,13 +80,13 @@ class DorvTest : public runstest::RunsTest {
     }
 
     std::string errors;
-    std::string errorPath_;
+    testsupport::StartedProgram started_;
 };
 
 TEST_F(DorvTest, FirstStartWritesTheSettingsFileOnly) {
     EXPECT_EQ(dorv({"-V"}), 0);
     EXPECT_EQ(files("*"), std::vector<std::string>{"manage.txt"});
-    EXPECT_EQ(readBytes("manage.txt"), runstest::defaultManageBytes());
+    EXPECT_EQ(readBytes("manage.txt"), testsupport::defaultManageBytes());
 }
 
 TEST_F(DorvTest, VersionFileAnswersVAndVC) {
@@ -261,8 +224,7 @@ TEST_F(DorvTest, ASecondStartWaitsForTheRunInTheFolder) {
     writeManage();
     writeLines("who.txt", tripletBoard());
     auto* running = new platform::FolderLock("test");  // another run holds the folder
-    const pid_t second = start({"-q"});
-    ASSERT_GT(second, 0);
+    start({"-q"});
     const std::string waiting = "dorv: waiting for the other run in this folder to end\n";
     for (int i = 0; i < 1000 && errorsSoFar() != waiting; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -271,7 +233,7 @@ TEST_F(DorvTest, ASecondStartWaitsForTheRunInTheFolder) {
     EXPECT_FALSE(fileExists("remove_e.txt"));
     EXPECT_TRUE(files("who*.csv").empty());
     delete running;
-    EXPECT_EQ(finish(second), 0);
+    EXPECT_EQ(finish(), 0);
     EXPECT_EQ(errors, waiting);
     EXPECT_EQ(files("who*-*.csv").size(), 2u);
 }
@@ -280,7 +242,7 @@ TEST_F(DorvTest, TheBackupIsNeverTheBoardEdited) {
     // After an automatic edit, a start on "to.txt" would copy "who.txt" over
     // it: the board text would be gone.
     writeManage();
-    writeLines("to.txt", runstest::matrixBoard());
+    writeLines("to.txt", testsupport::matrixBoard());
     writeLines("who.txt", tripletBoard());
     const std::string board = readBytes("to.txt");
     const std::string who = readBytes("who.txt");

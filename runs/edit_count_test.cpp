@@ -5,17 +5,17 @@
 
 #include "board/settings.h"
 #include "platform/files.h"
-#include "runs/testsupport/run_fixtures.h"
+#include "testsupport/fixtures.h"
 
 namespace {
 
 using platform::fileExists;
-using runstest::writeLines;
-using runstest::writeManage;
 using testsupport::readBytes;
 using testsupport::writeBytes;
+using testsupport::writeLines;
+using testsupport::writeManage;
 
-class EditCountTest : public runstest::RunsTest {
+class EditCountTest : public testsupport::TempDirTest {
   protected:
     static ManageSettings allOff() {
         ManageSettings settings;
@@ -34,7 +34,7 @@ class EditCountTest : public runstest::RunsTest {
         return run.configure("manage.txt", chosen);
     }
     void SetUp() override {
-        RunsTest::SetUp();
+        TempDirTest::SetUp();
         writeBytes("exclude.txt", "NG\r\n");
     }
 };

@@ -5,18 +5,18 @@
 
 #include "board/settings.h"
 #include "platform/files.h"
-#include "runs/testsupport/run_fixtures.h"
+#include "testsupport/fixtures.h"
 
 namespace {
 
-using runstest::writeLines;
-using runstest::writeManage;
 using testsupport::readBytes;
+using testsupport::writeLines;
+using testsupport::writeManage;
 
-class OptionalTest : public runstest::RunsTest {
+class OptionalTest : public testsupport::TempDirTest {
   protected:
     void SetUp() override {
-        RunsTest::SetUp();
+        TempDirTest::SetUp();
         writeManage({{1, "file.txt"}, {2, "words.txt"}, {3, "4"}, {13, "2"}});
     }
     static void parse(const std::string& line) {
@@ -106,7 +106,7 @@ TEST_F(OptionalTest, MakesAMissingSettingsFile) {
     testing::internal::CaptureStderr();
     parse("x");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Producing manage.txt\n");
-    EXPECT_EQ(readBytes("manage.txt"), runstest::defaultManageBytes());
+    EXPECT_EQ(readBytes("manage.txt"), testsupport::defaultManageBytes());
     EXPECT_EQ(SharedSettings.whoFile, "who.txt");
     EXPECT_FALSE(platform::fileExists("error.txt"));
 }

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "runs/testsupport/run_fixtures.h"
+#include "testsupport/fixtures.h"
 
 namespace {
 
 using testsupport::readBytes;
 
-class VersionFileTest : public runstest::RunsTest {};
+class VersionFileTest : public testsupport::TempDirTest {};
 
 const char* const USAGE[] = {
     "dorv who.txt -d3  ", "dorv who.txt -e exclude.txt ", "dorv who.txt -e-  ",

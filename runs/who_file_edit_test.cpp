@@ -6,23 +6,24 @@
 #include <unistd.h>
 
 #include "platform/files.h"
-#include "runs/testsupport/run_fixtures.h"
+#include "testsupport/fixtures.h"
+#include "testsupport/unprivileged.h"
 
 namespace {
 
 using platform::fileExists;
-using runstest::dateLine;
-using runstest::DRAW;
-using runstest::files;
-using runstest::matrixBoard;
-using runstest::text;
-using runstest::WINNER;
-using runstest::writeLines;
 using testsupport::crlf;
+using testsupport::dateLine;
+using testsupport::DRAW;
+using testsupport::files;
+using testsupport::matrixBoard;
 using testsupport::readBytes;
+using testsupport::text;
+using testsupport::WINNER;
 using testsupport::writeBytes;
+using testsupport::writeLines;
 
-class WhoFileEditTest : public runstest::RunsTest {
+class WhoFileEditTest : public testsupport::TempDirTest {
   protected:
     bool edit(WhoFileEdit& whoEdit, bool overwrite = false) {
         return whoEdit.editWhoFile(
@@ -33,7 +34,7 @@ class WhoFileEditTest : public runstest::RunsTest {
 };
 
 TEST_F(WhoFileEditTest, ABoardWithoutAMatrixIsLeftAlone) {
-    writeLines("who.txt", runstest::tripletBoard());
+    writeLines("who.txt", testsupport::tripletBoard());
     const std::string before = readBytes("who.txt");
     WhoFileEdit whoEdit("who.txt");
     EXPECT_TRUE(edit(whoEdit));
@@ -90,7 +91,7 @@ TEST_F(WhoFileEditTest, TheBackupNeverReplacesTheBoardBeingEdited) {
         for (bool overwrite : {false, true}) {
             SCOPED_TRACE(std::string(name) + (overwrite ? " -o" : ""));
             writeLines("to.txt", matrixBoard());
-            writeLines("who.txt", runstest::tripletBoard());
+            writeLines("who.txt", testsupport::tripletBoard());
             ::unlink("hard.txt");
             ::unlink("soft.txt");
             ASSERT_EQ(::link("to.txt", "hard.txt"), 0);
@@ -144,18 +145,11 @@ TEST_F(WhoFileEditTest, AWhoTxtThatCannotBeReadStopsBeforeAnyPass) {
     // Only an unprivileged user meets a file it cannot read: as root the edit
     // runs in a child that has given its rights up.
     ASSERT_EQ(::chmod(".", 0777), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    EXPECT_TRUE(testsupport::passesUnprivileged([&] {
         WhoFileEdit whoEdit("board.txt");
         const bool edited = edit(whoEdit);
-        ::_exit(!edited && whoEdit.errorText == "e25: ifstream in( who.txt )" ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return !edited && whoEdit.errorText == "e25: ifstream in( who.txt )";
+    }));
     EXPECT_EQ(readBytes("who.txt"), "the user's own board\r\n");
     EXPECT_TRUE(files("who?*-*.txt").empty());
 }

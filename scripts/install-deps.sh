@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian 12 packages the build needs, when any is missing.
 set -eu
-packages="g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev"
+packages="g++ cmake ninja-build libgtest-dev"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

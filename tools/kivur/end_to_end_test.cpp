@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,29 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/program_run.h"
+#include "testsupport/temp_dir.h"
 
 namespace {
 
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Result = testsupport::ProgramRun;
 
-// `words` go to the shell as they are; `redirect` replaces "> out.bin".
-Result runKivur(const std::string& words, const std::string& redirect = "> out.bin") {
-    const std::string command =
-        std::string("'") + KIVUR_PATH + "' " + words + " " + redirect + " 2> err.bin";
-    const int raw = std::system(command.c_str());
-    Result result;
-    if (raw != -1 && WIFEXITED(raw)) result.status = WEXITSTATUS(raw);
-    result.out = readBytes("out.bin");
-    result.err = readBytes("err.bin");
-    return result;
+// `outputPath` takes standard output instead of `out` when given.
+Result runKivur(const std::string& words, const std::string& outputPath = "") {
+    return testsupport::runProgram(KIVUR_PATH, testsupport::splitWords(words), outputPath);
 }
 
 std::vector<std::string> crlfLines(const std::string& bytes) {
@@ -206,7 +195,7 @@ TEST_F(KivurEndToEnd, PickFileThatCannotBeCreatedOrWritten) {
         EXPECT_FALSE(std::filesystem::is_symlink("kivur.txt.new~")) << words;
     }
 
-    r = runKivur("-s5 -r", "> /dev/full");
+    r = runKivur("-s5 -r", "/dev/full");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "kivur: cannot write standard output\n");
 }

@@ -3,7 +3,6 @@
 // the shipped program is checked by shape.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,9 +13,10 @@
 
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/testsupport/sjis.h"
-#include "platform/testsupport/temp_dir.h"
 #include "randomboard/prng.h"
+#include "testsupport/program_run.h"
+#include "testsupport/sjis.h"
+#include "testsupport/temp_dir.h"
 #include "tools/tarvik/xorshift.h"
 
 namespace {
@@ -29,28 +29,14 @@ using testsupport::writeBytes;
 // 2017-05-08, some time in the afternoon.
 constexpr std::time_t FIXED_TIME = 1494250000 + 1234;
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Result = testsupport::ProgramRun;
 
 Result run(const std::string& words, bool fixedClock = true) {
-    std::string command;
-    if (fixedClock) {
-        command = "TARVIK_FIXED_TIME=" + std::to_string(FIXED_TIME) + " '" +
-                  TARVIK_FIXED_CLOCK_PATH + "'";
-    } else {
-        command = std::string("'") + TARVIK_PATH + "'";
-    }
-    command += " " + words + " > out.bin 2> err.bin";
-    const int raw = std::system(command.c_str());
-    Result result;
-    if (raw != -1 && WIFEXITED(raw)) result.status = WEXITSTATUS(raw);
-    result.out = readBytes("out.bin");
-    result.err = readBytes("err.bin");
-    std::remove("out.bin");
-    std::remove("err.bin");
+    if (!fixedClock) return testsupport::runProgram(TARVIK_PATH, testsupport::splitWords(words));
+    ::setenv("TARVIK_FIXED_TIME", std::to_string(FIXED_TIME).c_str(), 1);
+    Result result =
+        testsupport::runProgram(TARVIK_FIXED_CLOCK_PATH, testsupport::splitWords(words));
+    ::unsetenv("TARVIK_FIXED_TIME");
     return result;
 }
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "platform/testsupport/sjis.h"
-#include "platform/testsupport/temp_dir.h"
 #include "randomboard/prng.h"
-#include "randomboard/testsupport/zero_gap_id.h"
+#include "testsupport/sjis.h"
+#include "testsupport/temp_dir.h"
+#include "testsupport/zero_gap_id.h"
 #include "tools/tarvik/xorshift.h"
 
 namespace {
@@ -18,7 +18,7 @@ namespace {
 using testsupport::sjis;
 using testsupport::writeBytes;
 
-using randomboardtest::zeroGapId;
+using testsupport::zeroGapId;
 
 class TarvikConsecutiveTest : public testsupport::TempDirTest {};
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/testsupport/sjis.h"
+#include "testsupport/sjis.h"
 
 namespace {
 

@@ -30,9 +30,10 @@ void writeBytes(const std::string& name, const std::string& bytes);
 std::string crlf(const std::string& text);
 
 // A gtest fixture that runs every test in its own temporary directory, with
-// the clock cleared.
+// a fresh settings record, and clears the clock after it.
 class TempDirTest : public ::testing::Test {
   protected:
+    TempDirTest();
     void TearDown() override;
     ScopedTempDir dir_;
 };

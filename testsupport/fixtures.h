@@ -1,5 +1,5 @@
 #pragma once
-// Board texts and settings files for the tests of the runs.
+// Board texts and settings files the tests build on.
 
 #include <map>
 #include <string>
@@ -7,9 +7,9 @@
 
 #include "board/settings.h"
 #include "platform/files.h"
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
-namespace runstest {
+namespace testsupport {
 
 inline const std::string DRAW = "01 06 11 /16 21 /26 31 36 //";
 inline const std::string WINNER = "01 06 11 /16 21 /26 31 36 //";  // 8 lines
@@ -17,9 +17,9 @@ inline const std::string RUNNER = "02 06 11 /16 21 /26 31 36 //";  // 5 lines
 inline const std::string LOSER = "05 10 15 /20 25 /30 35 40 //";   // none
 
 // "12 ：Taro ：2017/05/08(月) 21:05:33.12 ID:AbCd1234"
-inline std::string dateLine(int number) {
-    return std::to_string(number) +
-           " \x81\x46Taro \x81\x46"                         // ：, ：
+inline std::string dateLine(int number, const std::string& name = "Taro") {
+    return std::to_string(number) + " \x81\x46" + name +    // ：
+           " \x81\x46"                                      // ：
            "2017/05/08(\x8c\x8e) 21:05:33.12 ID:AbCd1234";  // 月
 }
 
@@ -67,14 +67,4 @@ inline std::vector<std::string> files(const std::string& pattern) {
     return platform::listMatchingFiles(pattern);
 }
 
-// Each test in a fresh directory with a fresh settings record.
-class RunsTest : public testsupport::TempDirTest {
-  protected:
-    void SetUp() override { SharedSettings = DORV_CODE{}; }
-    void TearDown() override {
-        SharedSettings = DORV_CODE{};
-        testsupport::TempDirTest::TearDown();
-    }
-};
-
-}  // namespace runstest
+}  // namespace testsupport

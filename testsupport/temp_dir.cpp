@@ -1,4 +1,4 @@
-#include "platform/testsupport/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 #include <unistd.h>
 
@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "board/settings.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 
@@ -50,6 +51,11 @@ std::string crlf(const std::string& text) {
     return out;
 }
 
-void TempDirTest::TearDown() { platform::clearFixedClock(); }
+TempDirTest::TempDirTest() { SharedSettings = DORV_CODE{}; }
+
+void TempDirTest::TearDown() {
+    platform::clearFixedClock();
+    SharedSettings = DORV_CODE{};
+}
 
 }  // namespace testsupport

@@ -7,13 +7,14 @@
 #include <cstdio>
 #include <string>
 
+#include "testsupport/fixtures.h"
+
 namespace testsupport {
 
-inline constexpr const char* ALL_PICKS_DRAW = "01 06 11 /16 21 /26 31 36 //";
 inline constexpr int ALL_PICKS_COUNT = 390625;
 inline constexpr int ALL_PICKS_PER_RESU = 10;
 
-// Picks with 0 to 8 complete lines against ALL_PICKS_DRAW.
+// Picks with 0 to 8 complete lines against DRAW.
 inline constexpr int ALL_PICKS_BY_LINES[9] = {325632, 56832, 6656, 1248, 192, 48, 16, 0, 1};
 
 // A date line of the board, e.g. "12 ：Taro ：2017/05/08(月) 21:05:33.12 ID:Ab000012".
@@ -30,7 +31,7 @@ inline std::string allPicksDateLine(int resu) {
 inline std::string allPicksBoard() {
     std::string board;
     board.reserve(15u << 20);
-    board += ALL_PICKS_DRAW;
+    board += DRAW;
     board += "\r\n";
     char pick[] = "01 06 11 /16 21 /26 31 36 //";
     // The offset of each number's second digit, and the first number of its range.

@@ -7,7 +7,7 @@
 #include "randomboard/gap_id.h"
 #include "randomboard/prng.h"
 
-namespace randomboardtest {
+namespace testsupport {
 
 class ZeroSource : public PRNG {
   public:
@@ -18,4 +18,4 @@ inline std::unique_ptr<GapID> zeroGapId() {
     return std::make_unique<GapID>(std::make_unique<ZeroSource>());
 }
 
-}  // namespace randomboardtest
+}  // namespace testsupport

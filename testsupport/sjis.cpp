@@ -1,4 +1,4 @@
-#include "platform/testsupport/sjis.h"
+#include "testsupport/sjis.h"
 
 #include <iconv.h>
 
