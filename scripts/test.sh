@@ -1,8 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: once in a normal
 # build (then the fault suite on its programs) and once under AddressSanitizer
-# and UndefinedBehaviorSanitizer. Both
-# builds treat warnings as errors.
+# and UndefinedBehaviorSanitizer. Both builds treat warnings as errors.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
