@@ -40,7 +40,6 @@ class DateFollowed : public Characterizable {
     static constexpr std::string_view UNKNOWN_ID = "ID:?";
     static constexpr std::string_view MARKER_TAIL = "     ^ ";
     static constexpr std::string_view FULL_WIDTH_BLANK = "\x81\x40";  // 　
-    static constexpr std::int32_t minimumLength = MINIMUM_LENGTH;
 
     bool parseOnly;
     bool recognised = false;

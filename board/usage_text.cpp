@@ -1,5 +1,7 @@
 #include "board/usage_text.h"
 
+#include <cstdio>
+
 #include "board/texts.h"
 
 std::string usageText(const std::string& versionLine, std::span<const UsageLine> lines,
@@ -14,4 +16,10 @@ std::string usageText(const std::string& versionLine, std::span<const UsageLine>
         text += LINE_END;
     }
     return text;
+}
+
+void printUsageText(const std::string& versionLine, std::span<const UsageLine> lines,
+                    bool withComments) {
+    const std::string text = usageText(versionLine, lines, withComments);
+    std::fwrite(text.data(), 1, text.size(), stderr);
 }

@@ -13,3 +13,7 @@ struct UsageLine {
 // The whole text, lines ended by "\n".
 std::string usageText(const std::string& versionLine, std::span<const UsageLine> lines,
                       bool withComments);
+
+// The same text on standard error, as the console tools answer.
+void printUsageText(const std::string& versionLine, std::span<const UsageLine> lines,
+                    bool withComments);

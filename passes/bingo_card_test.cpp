@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "testsupport/fixtures.h"
+
 namespace {
 
 using Cells = std::array<std::string, 12>;
@@ -72,7 +74,7 @@ TEST(BingoCardTest, HitsAndCompleteLines) {
     };
     for (const Case& c : cases) {
         BingoCard card(false);
-        card.parseCard("01 06 11 /16 21 /26 31 36 //");
+        card.parseCard(testsupport::DRAW);
         card.takeDraw();
         card.parseCard(c.pick);
         EXPECT_EQ(card.countLines(card.hitMask()), c.count) << c.pick;

@@ -16,7 +16,7 @@ using testsupport::sjis;
 using testsupport::writeBytes;
 
 using testsupport::DRAW;
-const std::string CARD1 = "01 06 11 /16 21 /26 31 36 //";
+const std::string CARD1 = DRAW;
 const std::string CARD2 = "02 07 12 /17 22 /27 32 37 //";
 
 using testsupport::dateLine;

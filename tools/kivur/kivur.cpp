@@ -122,8 +122,7 @@ void printUsage(bool withComments) {
     };
     char version[64];
     std::snprintf(version, sizeof version, "kivur %s-%1.2f", BUILD_TAG, VERSION);
-    const std::string text = usageText(version, USAGE_LINES, withComments);
-    std::fwrite(text.data(), 1, text.size(), stderr);
+    printUsageText(version, USAGE_LINES, withComments);
 }
 
 int runKivur(const std::vector<std::string>& words) {

@@ -76,8 +76,7 @@ void printUsage(bool withComments) {
     };
     char version[64];
     std::snprintf(version, sizeof version, "tarvik %s Version %g", BUILD_TAG, VERSION);
-    const std::string text = usageText(version, USAGE_LINES, withComments);
-    std::fwrite(text.data(), 1, text.size(), stderr);
+    printUsageText(version, USAGE_LINES, withComments);
 }
 
 bool listTemporaryFiles() { return ::listTemporaryFiles(TEMPORARY_PATTERNS); }
