@@ -217,6 +217,12 @@ wait $holder
 [ "$(cat "$work/wait.err")" = "dorv: waiting for the other run in this folder to end" ] ||
     fail "a waiting start did not say so: $(cat "$work/wait.err")"
 
+# A board text whose name holds a quote and a blank is read as typed.
+fresh "$work/odd" triplets.txt
+run "$work/odd" "$dorv" "it's \"q\".txt" -q || fail "dorv on a quoted name failed: $(cat "$work/odd.err")"
+intact "$work/odd" triplets.txt
+[ -n "$(cd "$work/odd" && ls who*-*.csv)" ] || fail "dorv on a quoted name wrote no table"
+
 # --- kill -9 at random moments --------------------------------------------------
 
 # The time of a whole run on the large board, in milliseconds.

@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "randomboard/prng.h"
 #include "testsupport/program_run.h"
 #include "testsupport/sjis.h"
@@ -423,6 +426,27 @@ TEST_F(TarvikEndToEnd, WriteErrorOnTheOutputFails) {
     EXPECT_EQ(result.out, outputName() + "\n");
     EXPECT_EQ(result.err, outputName() + "\n");
     EXPECT_FALSE(platform::fileExists(outputName()));  // no partial output is left
+}
+
+TEST_F(TarvikEndToEnd, WaitsForTheRunInTheFolderBeforeItTouchesAnything) {
+    writeLines("who.txt", {"a"});
+    writeBytes("who5-6.txt", "old");
+    auto* running = new platform::FolderLock("test");  // a dorv run holds the folder
+    ::setenv("TARVIK_FIXED_TIME", std::to_string(FIXED_TIME).c_str(), 1);
+    testsupport::StartedProgram tarvik = testsupport::startProgram(TARVIK_FIXED_CLOCK_PATH, {});
+    ::unsetenv("TARVIK_FIXED_TIME");
+    const std::string waiting = "tarvik: waiting for the other run in this folder to end\n";
+    for (int i = 0; i < 1000 && testsupport::errorsSoFar(tarvik) != waiting; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(testsupport::errorsSoFar(tarvik), waiting);
+    EXPECT_EQ(readBytes("who5-6.txt"), "old");
+    EXPECT_FALSE(platform::fileExists(outputName()));
+    delete running;
+    const Result result = testsupport::finishProgram(tarvik);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, waiting);
+    EXPECT_EQ(readBytes(outputName()), onDisk({generated(1), "a"}));
+    EXPECT_FALSE(platform::fileExists("who5-6.txt"));
 }
 
 TEST_F(TarvikEndToEnd, ListThatCannotBeWrittenLeavesEveryFile) {
