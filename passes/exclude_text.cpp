@@ -17,7 +17,7 @@ constexpr const char* DEFAULT_WORDS =
 
 void writeDefaultExclude() {
     if (platform::fileExists(DEFAULT_EXCLUDE_FILE)) return;
-    platform::writeTextFile(DEFAULT_EXCLUDE_FILE, DEFAULT_WORDS);
+    platform::replaceTextFile(DEFAULT_EXCLUDE_FILE, DEFAULT_WORDS);
 }
 
 ExcludeText::ExcludeText(const std::string& excludeFile, const PassOptions& options)

@@ -187,7 +187,7 @@ bool ReplacingWriter::open(const std::string& path) {
     // written is refused here, as writing it in place would be.
     if (isFolder(path) || (fileExists(path) && ::access(path.c_str(), W_OK) != 0)) return false;
     path_ = path;
-    temporary_ = path + ".new~";
+    temporary_ = path + REPLACING_SUFFIX;
     return out_.open(temporary_);
 }
 

@@ -83,10 +83,13 @@ class TextWriter {
     std::size_t used_ = 0;
 };
 
+// What the file written beside a target is named: the target's name and this.
+inline constexpr const char* REPLACING_SUFFIX = ".new~";
+
 // Writes a file that replaces another in one step: the text goes to a file
-// beside it, which commit() renames into place. Until then, and after any
-// failure, the old file stays whole; a writer dropped without a successful
-// commit removes what it wrote.
+// beside it (named with REPLACING_SUFFIX), which commit() renames into place. Until then, and after
+// any failure, the old file stays whole; a writer dropped without a successful commit removes what
+// it wrote.
 class ReplacingWriter {
   public:
     ReplacingWriter() = default;
@@ -99,6 +102,7 @@ class ReplacingWriter {
     bool open(const std::string& path);
     bool isOpen() const { return out_.isOpen(); }
     void write(const std::string& text) { out_.write(text); }
+    bool ok() const { return out_.ok(); }  // no write has failed so far
     // True when every write reached the disk and the file is in place.
     bool commit();
     void discard();

@@ -9,6 +9,7 @@
 #include "board/time_name.h"
 #include "board/usage_text.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/text_file.h"
 #include "randomboard/consecutive.h"
 #include "tools/tarvik/tarvik_consecutive.h"
@@ -34,7 +35,7 @@ void message(const std::string& text) {
 }  // namespace
 
 const std::vector<std::string> TEMPORARY_PATTERNS = {
-    "err*.txt", "cmb*.txt", "tab*.txt", "unq*.txt", "who*.txt", "", "", "",
+    "err*.txt", "cmb*.txt", "tab*.txt", "unq*.txt", "who*.txt", "*.new~", "", "",
 };
 
 std::int32_t matrixState = 0;
@@ -113,6 +114,9 @@ int runTarvik(const std::vector<std::string>& words) {
         printUsage(settings.usage == Usage::withComments);
         return 1;
     }
+    // One run at a time in a folder, for the whole run: a dorv start would
+    // otherwise remove the output being written.
+    const platform::FolderLock lock("tarvik");
     if (settings.removeTemporary) removeTemporaryFiles(settings.inputName);
 
     const std::string templateName(TEMPLATE_FILE);
@@ -155,7 +159,9 @@ int runTarvik(const std::vector<std::string>& words) {
     platform::LineReader input;
     if (!input.open(settings.inputName, platform::LineLimit::split, MAIN_BUFFER_SIZE)) {
         message(settings.inputName);
-        if (!output.close()) message(outputName);
+        // A failed run leaves no partial output behind.
+        output.close();
+        platform::deleteFile(outputName);
         return 1;
     }
     // 64 bits: in matrix mode a block can outgrow any int32 line count.
@@ -173,7 +179,10 @@ int runTarvik(const std::vector<std::string>& words) {
 
     const bool written = output.close();
     const std::string endStatus = lineType.statusText();
-    if (!written) message(outputName);
+    if (!written) {
+        message(outputName);
+        platform::deleteFile(outputName);
+    }
     if (endStatus != startStatus) message(endStatus);
     return written && endStatus == startStatus ? 0 : 1;
 }
