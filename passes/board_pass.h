@@ -4,6 +4,7 @@
 // "who.txt" when asked to overwrite).
 
 #include <string>
+#include <string_view>
 
 #include "board/texts.h"
 #include "passes/pass_options.h"
@@ -37,10 +38,13 @@ class BoardPass {
     void closeInput() { input.close(); }
     // outputFile = "who.txt" with overwrite, else a fresh time name.
     void nameOutput(const std::string& extension);
-    // Once outputText is large and outputFile named, writes it ahead beside
-    // the output and empties it, so that a long board text is never held
-    // whole in memory; save renames the result into place.
-    void spillOutput();
+    // Once outputText holds `atLeast` bytes and outputFile is named, writes
+    // it ahead beside the output and empties it, so that a long board text is
+    // never held whole in memory; save renames the result into place.
+    void spillOutput(std::size_t atLeast = SPILL_SIZE);
+    // A line of output and its line end, the same as adding them to
+    // outputText, but written straight ahead once outputFile is named.
+    void writeOutputLine(std::string_view line);
 
     bool serialNames;
     bool overwrite;

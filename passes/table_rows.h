@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,15 @@ class TableRows {
         return {rows_[index].data, rows_[index].size};
     }
 
+    // The rows of a table read in parts, one TableRows for each part in board
+    // order: `take` gets every row in board order.
+    static void forEach(const std::vector<TableRows>& parts,
+                        const std::function<void(std::string_view)>& take);
+    // Sorts every part (each on a thread of its own) and gives `take` all
+    // their rows in the order one sorted list of them would have.
+    static void forEachDescending(std::vector<TableRows>& parts,
+                                  const std::function<void(std::string_view)>& take);
+
   private:
     static constexpr std::size_t BLOCK_SIZE = 1 << 20;
     struct Row {
@@ -28,6 +38,14 @@ class TableRows {
         const char* data;
         std::size_t size;
     };
+    // The descending order: by the first 16 bytes, then by the whole rows.
+    static bool greater(const Row& a, const Row& b) {
+        if (a.head != b.head) return a.head > b.head;
+        if (a.next != b.next) return a.next > b.next;
+        return greaterRest(a, b);
+    }
+    // a > b for two rows that share their first 16 bytes (zero-padded).
+    static bool greaterRest(const Row& a, const Row& b);
 
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t blockFree_ = 0;  // bytes left in the last block

@@ -1,9 +1,13 @@
 #include "passes/triplet.h"
 
+#include <functional>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "board/texts.h"
 #include "board/to_int.h"
+#include "platform/at_once.h"
 
 namespace {
 
@@ -184,11 +188,45 @@ bool Triplet::detectMatrices(const std::string& whoFile) {
     std::string line;
     if (!readFirstLine(line, userMessage("e33(Line-1): in.getline(c, BUFFER_SIZE) "))) return false;
     nameOutput(".txt");
-    restartRows();
 
+    // The body is read in parts on the machine's cores: every part after the
+    // first starts at a date line, where the rows start afresh anyway. A
+    // reading that ends at a read error hides what the later parts found.
+    const std::vector<BoardPart> parts = splitBoard(whoFile, input.position(), split, isDateLine);
+    std::vector<std::unique_ptr<Triplet>> detectors;
+    for (std::size_t k = 1; k < parts.size(); ++k) {
+        auto detector = std::make_unique<Triplet>(PassOptions{});
+        if (!detector->input.openPart(whoFile, parts[k].begin, parts[k].end)) {
+            detectors.clear();  // read whole by this detector
+            break;
+        }
+        detectors.push_back(std::move(detector));
+    }
+    if (!detectors.empty()) input.endAt(parts[0].end);
+    std::atomic<std::size_t> firstFound = SIZE_MAX;
+    std::vector<char> found(detectors.size() + 1, 0);
+    std::vector<char> readFailed(detectors.size() + 1, 0);
+    const auto detect = [&](Triplet& detector, std::size_t part) {
+        found[part] = detector.findMatrix(part, firstFound);
+        readFailed[part] = detector.input.readError();
+        detector.closeInput();
+    };
+    std::vector<std::function<void()>> reads = {[&] { detect(*this, 0); }};
+    for (std::size_t k = 0; k < detectors.size(); ++k)
+        reads.push_back([&, k] { detect(*detectors[k], k + 1); });
+    platform::runAtOnce(reads);
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        if (found[k]) return true;
+        if (readFailed[k]) return false;
+    }
+    return false;
+}
+
+bool Triplet::findMatrix(std::size_t part, std::atomic<std::size_t>& firstFound) {
+    restartRows();
+    std::string line;
     std::string card;
-    bool found = false;
-    while (!found && readLine(line)) {
+    while (firstFound.load(std::memory_order_relaxed) > part && readLine(line)) {
         if (isDateLine(line)) {
             restartRows();
             continue;
@@ -197,8 +235,12 @@ bool Triplet::detectMatrices(const std::string& whoFile) {
         card.clear();
         appendCard(card, 1);
         restartRows();
-        found = checkDrawLine(card) == 8;
+        if (checkDrawLine(card) == 8) {
+            std::size_t seen = firstFound.load();
+            while (part < seen && !firstFound.compare_exchange_weak(seen, part)) {
+            }
+            return true;
+        }
     }
-    closeInput();
-    return found;
+    return false;
 }
