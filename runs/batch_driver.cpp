@@ -7,6 +7,7 @@
 #include "board/texts.h"
 #include "passes/table_csv.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 #include "platform/text_file.h"
 #include "runs/count_runs.h"
 #include "runs/edit_count.h"
@@ -21,6 +22,7 @@ constexpr std::size_t TEST_BUFFER_SIZE = 256;
 }  // namespace
 
 bool BatchDriver::runCommandLine(const std::string& commandLine) {
+    platform::giveBackLargeBlocks();
     setStartValues();
     SharedSettings.csvRun = false;
     SharedSettings.twoLineWho = false;
