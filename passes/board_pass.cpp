@@ -109,6 +109,6 @@ void PreeditPass::flush() {
     postText.clear();
 }
 
-bool PreeditPass::isDateLine(const std::string& line) {
-    return mayBeDateLineQuick(line) && DateFollowed(line, parseOnly).dateLine() >= 1;
+bool PreeditPass::isDateLine(std::string_view line) {
+    return mayBeDateLineQuick(line) && DateFollowed(std::string(line), parseOnly).dateLine() >= 1;
 }

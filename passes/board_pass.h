@@ -33,6 +33,8 @@ class BoardPass {
     bool openInput(const std::string& whoFile, const char* openMessage);
     // The next line; false at the end of the input.
     bool readLine(std::string& line) { return input.next(line); }
+    // The same, the line valid until the next read.
+    bool readLine(std::string_view& line) { return input.next(line); }
     // Line 1; on failure errorText = lineOneMessage, which is complete as it stands.
     bool readFirstLine(std::string& line, const char* lineOneMessage);
     void closeInput() { input.close(); }
@@ -82,7 +84,7 @@ class PreeditPass : public BoardPass {
     virtual void flush();
     // True when the line starts a resu: DateFollowed with parseOnly gives 1 or
     // more. Lines that cannot be date lines are answered without making one.
-    static bool isDateLine(const std::string& line);
+    static bool isDateLine(std::string_view line);
 
     bool keepDrawLine;
     static constexpr bool parseOnly = true;

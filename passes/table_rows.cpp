@@ -109,8 +109,11 @@ void TableRows::forEachDescending(std::vector<TableRows>& parts,
     };
     std::size_t winner = play(play, 1);
     while (next[winner] < parts[winner].size()) {
-        const Row& row = parts[winner].rows_[next[winner]++];
-        take({row.data, row.size});
+        const std::vector<Row>& rows = parts[winner].rows_;
+        const std::size_t taken = next[winner]++;
+        // The rows of a part come out in turn: their bytes are fetched ahead.
+        if (taken + 4 < rows.size()) __builtin_prefetch(rows[taken + 4].data);
+        take({rows[taken].data, rows[taken].size});
         for (std::size_t node = (winner + k) / 2; node >= 1; node /= 2)
             if (before(loser[node], winner)) std::swap(loser[node], winner);
     }

@@ -78,7 +78,7 @@ void Triplet::restartRows() {
     singleCard = false;  // a short row counts only for the matrix it belongs to
 }
 
-Triplet::Row Triplet::readRow(const std::string& line) {
+Triplet::Row Triplet::readRow(std::string_view line) {
     std::size_t first = 0;
     while (first < line.size() && !isDigit(line[first])) ++first;
     const std::size_t n = line.size() - first;
@@ -99,11 +99,11 @@ Triplet::Row Triplet::readRow(const std::string& line) {
     }
     const int index = row == 0 ? 2 : row - 1;
     std::string& text = rowTexts[index];
-    text.assign(line, first, std::string::npos);
+    text.assign(line.substr(first));
     if (n <= LONGEST_SINGLE) {
         // One card's row: doubled so that it reads like two equal cards.
         text.append(" | ");
-        text.append(line, first, std::string::npos);
+        text.append(line.substr(first));
         singleCard = true;
     }
     if (row != 0) return Row::partial;
@@ -224,7 +224,7 @@ bool Triplet::detectMatrices(const std::string& whoFile) {
 
 bool Triplet::findMatrix(std::size_t part, std::atomic<std::size_t>& firstFound) {
     restartRows();
-    std::string line;
+    std::string_view line;
     std::string card;
     while (firstFound.load(std::memory_order_relaxed) > part && readLine(line)) {
         if (isDateLine(line)) {

@@ -47,7 +47,7 @@ class Triplet : public PreeditPass {
     enum class Row { none, partial, complete };
     // Takes a body line as a row of the matrix being read (row count, single
     // card mark, rowNumbers).
-    Row readRow(const std::string& line);
+    Row readRow(std::string_view line);
     void restartRows();
     // Reads the open input to its end (or until a later part than `part`
     // has found a matrix, noted in `firstFound`); true when a matrix is found.

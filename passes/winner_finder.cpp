@@ -29,9 +29,9 @@ bool WinnerFinder::readDraw(const std::string& whoFile, const DrawMessages& mess
     return true;
 }
 
-bool WinnerFinder::nextLongLine(std::string& line) {
+bool WinnerFinder::nextLongLine(std::string_view& line) {
     while (readLine(line)) {
-        if (!allQp && line.find(ALL_QP_TEXT) != std::string::npos) allQp = true;
+        if (!allQp && line.find(ALL_QP_TEXT) != std::string_view::npos) allQp = true;
         if (line.size() > STANDARD_LINE_LENGTH) return true;
     }
     return false;
@@ -45,14 +45,16 @@ void WinnerFinder::startResu(std::int32_t position) {
 }
 
 void WinnerFinder::readBody() {
-    std::string line;
+    // Each line is read in place: it is used up before the next read.
+    std::string_view line;
     while (nextLongLine(line)) {
         if (mayBeDateLineQuick(line)) {
-            DateFollowed date(line);
+            const std::string text(line);
+            DateFollowed date(text);
             const std::int32_t position = date.dateLine();
             if (position >= 1) {
                 flushPost();
-                takeDateLine(date, line);
+                takeDateLine(date, text);
                 startResu(position);
                 continue;
             }

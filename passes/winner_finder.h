@@ -39,7 +39,7 @@ class WinnerFinder : public BoardPass {
     // The next body line that may be a date line or a pick: longer than
     // STANDARD_LINE_LENGTH. Every line read first sets allQp when it holds
     // "ALL QP". False at the end of the board text.
-    bool nextLongLine(std::string& line);
+    bool nextLongLine(std::string_view& line);
     // A date line with dateLine value `position` opens a new resu.
     void startResu(std::int32_t position);
     // Reads the body to its end: a date line closes the resu before it

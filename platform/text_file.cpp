@@ -83,8 +83,8 @@ bool LineReader::fill() {
     return got > 0;
 }
 
-bool LineReader::next(std::string& line) {
-    line.clear();
+bool LineReader::next(std::string_view& line) {
+    line = {};
     if (file_ == nullptr || failed_) return false;
     const std::size_t keep = size_ > 0 ? size_ - 1 : 0;  // bytes a line buffer holds
     std::size_t scanned = 0;                             // bytes after start_ known to hold no "\n"
@@ -105,7 +105,7 @@ bool LineReader::next(std::string& line) {
                 length = keep;  // split: the rest is the next piece
                 consumed = keep;
             }
-            line.assign(begin, length);
+            line = {begin, length};
             start_ += consumed;
             return true;
         }
@@ -113,7 +113,7 @@ bool LineReader::next(std::string& line) {
         // A split piece can be cut without waiting for its line end; one
         // byte more is kept so that a "\r\n" after a full piece stays whole.
         if (limit_ == LineLimit::split && available > keep + 1) {
-            line.assign(begin, keep);
+            line = {begin, keep};
             start_ += keep;
             return true;
         }
@@ -134,15 +134,22 @@ bool LineReader::next(std::string& line) {
                 return false;
             }
             if (limit_ == LineLimit::split && rest > keep) {
-                line.assign(buffer_.get() + start_, keep);
+                line = {buffer_.get() + start_, keep};
                 start_ += keep;
                 return true;
             }
-            line.assign(buffer_.get() + start_, rest);
+            line = {buffer_.get() + start_, rest};
             start_ = end_;
             return true;
         }
     }
+}
+
+bool LineReader::next(std::string& line) {
+    std::string_view view;
+    const bool read = next(view);
+    line.assign(view);
+    return read;
 }
 
 TextWriter::~TextWriter() { close(); }

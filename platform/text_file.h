@@ -49,6 +49,9 @@ class LineReader {
     // error and, with LineLimit::stop, at an over-long line; every later call
     // is false too.
     bool next(std::string& line);
+    // The same, the line left in the reader's buffer: valid until the next
+    // call, which a board of short lines then costs no copy.
+    bool next(std::string_view& line);
 
   private:
     bool fill();  // more bytes into the buffer; false at the end or an error
