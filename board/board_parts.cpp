@@ -24,6 +24,7 @@ std::vector<BoardPart> splitBoard(const std::string& path, std::uint64_t begin,
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return parts;
     const std::uint64_t size = static_cast<std::uint64_t>(status.st_size);
     if (size <= begin) return parts;
+    parts[0].size = size - begin;
     const int count = boardPartCount(size - begin, split);
     if (count < 2) return parts;
     const std::uint64_t share = (size - begin) / static_cast<std::uint64_t>(count);
@@ -43,10 +44,12 @@ std::vector<BoardPart> splitBoard(const std::string& path, std::uint64_t begin,
             if (!startsPart(line)) continue;
             parts.back().end = at;
             parts.back().nextLine = line;
-            parts.push_back(BoardPart{at, UINT64_MAX, std::string()});
+            parts.push_back(BoardPart{at, UINT64_MAX, std::string(), 0});
             break;
         }
-        if (in.readError()) return std::vector<BoardPart>(1, BoardPart{begin, UINT64_MAX, {}});
+        if (in.readError()) return std::vector<BoardPart>(1, BoardPart{begin, UINT64_MAX, {}, 0});
     }
+    for (BoardPart& part : parts)
+        part.size = (part.end == UINT64_MAX ? size : part.end) - part.begin;
     return parts;
 }

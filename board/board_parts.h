@@ -12,6 +12,7 @@ struct BoardPart {
     std::uint64_t begin = 0;         // file offset of the part's first line
     std::uint64_t end = UINT64_MAX;  // of the next part's first line; the last reads to the end
     std::string nextLine;            // the next part's first line (empty for the last)
+    std::uint64_t size = 0;          // its bytes when it was cut
 };
 
 // How finely a board text is cut.

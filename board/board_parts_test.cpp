@@ -33,6 +33,9 @@ TEST_F(BoardPartsTest, CutsOnlyAtAcceptedLines) {
         EXPECT_EQ(parts.front().begin, begin);
         EXPECT_EQ(parts.back().end, UINT64_MAX);
         EXPECT_EQ(parts.back().nextLine, "");
+        std::uint64_t sizes = 0;
+        for (const BoardPart& part : parts) sizes += part.size;
+        EXPECT_EQ(sizes, bytes.size() - begin);
         for (std::size_t k = 1; k < parts.size(); ++k) {
             EXPECT_EQ(parts[k - 1].end, parts[k].begin);
             EXPECT_LT(parts[k - 1].begin, parts[k].begin);

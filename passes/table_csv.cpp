@@ -30,6 +30,12 @@ void TableCsv::joinPart(WinnerFinder& part) {
         rowParts.push_back(std::move(rows));
 }
 
+void TableCsv::expectPart(std::uint64_t bytes) {
+    // A row comes from a line longer than STANDARD_LINE_LENGTH: room for the
+    // most a part can give is kept at once, its pages touched only as used.
+    rowParts.back().reserve(bytes / (STANDARD_LINE_LENGTH + 2) + 1);
+}
+
 void TableCsv::takeDateLine(DateFollowed& date, const std::string&) { tailText = date.csvTail(); }
 
 void TableCsv::takePick() {

@@ -38,6 +38,7 @@ class TableCsv : public WinnerFinder {
   protected:
     std::unique_ptr<WinnerFinder> partFinder() const override;
     void joinPart(WinnerFinder& part) override;
+    void expectPart(std::uint64_t bytes) override;
 
   private:
     // Sorts `rows` and saves them as the sorted copy under a new name.

@@ -14,6 +14,8 @@ class TableRows {
   public:
     // Adds a row (without its line end) after the others.
     void add(std::string_view row);
+    // Room for `count` rows in all, so that adding them moves none.
+    void reserve(std::size_t count) { rows_.reserve(count); }
     // Puts the rows in descending byte order, bytes read as unsigned values.
     void sortDescending();
     std::size_t size() const { return rows_.size(); }

@@ -78,12 +78,14 @@ void WinnerFinder::readBodyInParts(const std::string& whoFile) {
             break;
         }
         finder->partEndLine = parts[k].nextLine;
+        finder->expectPart(parts[k].size);
         finders.push_back(std::move(finder));
     }
     if (!finders.empty()) {
         input.endAt(parts[0].end);
         partEndLine = parts[0].nextLine;
     }
+    expectPart(parts[0].size);
     std::vector<std::function<void()>> reads = {[this] { readBody(); }};
     for (const std::unique_ptr<WinnerFinder>& finder : finders)
         reads.push_back([&part = *finder] { part.readBody(); });

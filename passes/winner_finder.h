@@ -56,6 +56,8 @@ class WinnerFinder : public BoardPass {
     // none when the finder is not read in parts.
     virtual std::unique_ptr<WinnerFinder> partFinder() const { return nullptr; }
     virtual void joinPart(WinnerFinder&) {}
+    // The finder is about to read a part of `bytes` bytes.
+    virtual void expectPart(std::uint64_t) {}
 
     const PassOptions options;
 
