@@ -11,17 +11,19 @@
 
 namespace {
 
-constexpr const char* FIRST_ROW_STARTS[5] = {"01", "02", "03", "04", "05"};
-constexpr const char* SECOND_ROW_STARTS[5] = {"16", "17", "18", "19", "20"};
-constexpr const char* THIRD_ROW_STARTS[5] = {"26", "27", "28", "29", "30"};
+// Views, so that a comparison measures no C string.
+constexpr std::string_view FIRST_ROW_STARTS[5] = {"01", "02", "03", "04", "05"};
+constexpr std::string_view SECOND_ROW_STARTS[5] = {"16", "17", "18", "19", "20"};
+constexpr std::string_view THIRD_ROW_STARTS[5] = {"26", "27", "28", "29", "30"};
 
 constexpr std::size_t SHORTEST_ROW = 8;     // shorter lines are no row
 constexpr std::size_t LONGEST_SINGLE = 16;  // longer lines may hold two cards
 constexpr std::size_t SHORTEST_DRAW = 23;
 
-bool startsNone(std::string_view number, const char* const (&starts)[5]) {
-    for (const char* start : starts)
-        if (number == start) return false;
+bool startsNone(std::string_view number, const std::string_view (&starts)[5]) {
+    if (number.size() != 2) return true;  // every start is two digits
+    for (std::string_view start : starts)
+        if (number[0] == start[0] && number[1] == start[1]) return false;
     return true;
 }
 
