@@ -1,5 +1,7 @@
 #include "board/date_line_pretest.h"
 
+#include <cstring>
+
 #include "board/characterizable.h"
 
 bool mayBeDateLineQuick(std::string_view line) {
@@ -7,12 +9,19 @@ bool mayBeDateLineQuick(std::string_view line) {
     if (line[5] == '^') return true;
     // The recogniser needs exactly one month pattern after the Res-number;
     // the digits hold no "/", so a line without any has none there.
+    // Slashes are few: each is found with memchr rather than byte by byte.
     const char* const text = line.data();
-    for (std::size_t i = 0; i + 4 <= line.size(); ++i) {
-        if (text[i] != '/' || text[i + 3] != '/') continue;
-        const char a = text[i + 1];
-        const char b = text[i + 2];
-        if ((a == '0' && '1' <= b && b <= '9') || (a == '1' && '0' <= b && b <= '2')) return true;
+    const char* const last = text + line.size() - 4;  // the last place a pattern can start
+    for (const char* at = text; at <= last;) {
+        const void* found = std::memchr(at, '/', static_cast<std::size_t>(last - at) + 1);
+        if (found == nullptr) return false;
+        const char* const slash = static_cast<const char*>(found);
+        const char a = slash[1];
+        const char b = slash[2];
+        if (slash[3] == '/' &&
+            ((a == '0' && '1' <= b && b <= '9') || (a == '1' && '0' <= b && b <= '2')))
+            return true;
+        at = slash + 1;
     }
     return false;
 }

@@ -29,8 +29,8 @@ void BoardPass::nameOutput(const std::string& extension) {
     outputFile = name.makeName(serialNames);
 }
 
-void BoardPass::spillOutput() {
-    if (outputText.size() < SPILL_SIZE || outputFile.empty()) return;
+void BoardPass::spillOutput(std::size_t atLeast) {
+    if (outputText.size() < atLeast || outputText.empty() || outputFile.empty()) return;
     if (!outputOpen) {
         const std::size_t start = outputText.find_first_not_of('\n');
         if (start == std::string::npos) return;  // only line ends: save decides
@@ -40,6 +40,16 @@ void BoardPass::spillOutput() {
     }
     output.write(outputText);
     outputText.clear();
+}
+
+void BoardPass::writeOutputLine(std::string_view line) {
+    if (outputOpen && outputText.empty()) {
+        output.writeLine(line);
+        return;
+    }
+    outputText += line;
+    outputText += LINE_END;
+    spillOutput(0);
 }
 
 bool BoardPass::save(const std::string& outputFile) {
@@ -99,6 +109,6 @@ void PreeditPass::flush() {
     postText.clear();
 }
 
-bool PreeditPass::isDateLine(const std::string& line) {
-    return mayBeDateLineQuick(line) && DateFollowed(line, parseOnly).dateLine() >= 1;
+bool PreeditPass::isDateLine(std::string_view line) {
+    return mayBeDateLineQuick(line) && DateFollowed(std::string(line), parseOnly).dateLine() >= 1;
 }

@@ -13,10 +13,27 @@ bool TableCsv::writeCsvTable(const std::string& whoFile) {
     if (!readDraw(whoFile, messages, ".csv")) return false;
     for (int cell = 0; cell < BingoCard::CELL_COUNT; ++cell)
         SharedSettings.drawCells[cell] = card.winningCells[cell];
-    readBody();
+    readBodyInParts(whoFile);
     // The rows stay in memory for the sorted copy: the table is never read back.
-    if (!saveRows()) return false;
+    if (!saveRows(RowOrder::board)) return false;
     return saveSortedRows();
+}
+
+std::unique_ptr<WinnerFinder> TableCsv::partFinder() const {
+    auto part = std::make_unique<TableCsv>(options);
+    part->card = card;
+    return part;
+}
+
+void TableCsv::joinPart(WinnerFinder& part) {
+    for (TableRows& rows : static_cast<TableCsv&>(part).rowParts)
+        rowParts.push_back(std::move(rows));
+}
+
+void TableCsv::expectPart(std::uint64_t bytes) {
+    // A row comes from a line longer than STANDARD_LINE_LENGTH: room for the
+    // most a part can give is kept at once, its pages touched only as used.
+    rowParts.back().reserve(bytes / (STANDARD_LINE_LENGTH + 2) + 1);
 }
 
 void TableCsv::takeDateLine(DateFollowed& date, const std::string&) { tailText = date.csvTail(); }
@@ -42,18 +59,17 @@ void TableCsv::flushPost() {
         row += FIELD_SEPARATOR;
         if (allQp) row += ALL_QP_TEXT;
         row += tailText;
-        rows.add(row);
+        rowParts.back().add(row);
         start = mark + 1;
     }
 }
 
-bool TableCsv::saveRows() {
-    // In pieces through outputText, which spillOutput writes ahead.
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        outputText += rows[i];
-        outputText += LINE_END;
-        spillOutput();
-    }
+bool TableCsv::saveRows(RowOrder order) {
+    const auto write = [this](std::string_view row) { writeOutputLine(row); };
+    if (order == RowOrder::board)
+        TableRows::forEach(rowParts, write);
+    else
+        TableRows::forEachDescending(rowParts, write);
     return save(outputFile);
 }
 
@@ -63,19 +79,18 @@ bool TableCsv::saveSorted(const std::string& tableFile) {
         errorText = std::string(userMessage("e8: ifstream in( ")) + tableFile + CLOSE_TEXT;
         return false;
     }
-    rows = TableRows();
+    rowParts = std::vector<TableRows>(1);
     std::string row;
-    while (in.next(row)) rows.add(row);
+    while (in.next(row)) rowParts.back().add(row);
     in.close();
     return saveSortedRows();
 }
 
 bool TableCsv::saveSortedRows() {
-    rows.sortDescending();
     // The copy is named and saved like the table, so a copy that cannot be
     // written fails with the table's own message, naming the copy.
     nameOutput(".csv");
-    if (!saveRows()) return false;
+    if (!saveRows(RowOrder::descending)) return false;
     if (!overwrite) SharedSettings.resultFile = outputFile;
     return true;
 }

@@ -21,11 +21,35 @@ bool LineReader::open(const std::string& path, LineLimit limit, std::size_t size
     limit_ = size < 2 ? LineLimit::none : limit;  // a buffer must hold one byte
     size_ = size;
     failed_ = false;
+    readError_ = false;
+    origin_ = 0;
+    left_ = UINT64_MAX;
     end_ = 0;
     start_ = 0;
     if (isFolder(path)) return false;
     file_ = std::fopen(path.c_str(), "rb");
     return file_ != nullptr;
+}
+
+bool LineReader::openPart(const std::string& path, std::uint64_t begin, std::uint64_t end) {
+    if (!open(path)) return false;
+    if (begin > 0 && ::fseeko(file_, static_cast<off_t>(begin), SEEK_SET) != 0) {
+        close();
+        return false;
+    }
+    origin_ = begin;
+    endAt(end);
+    return true;
+}
+
+void LineReader::endAt(std::uint64_t end) {
+    const std::uint64_t read = origin_ + end_;  // the file offset reached so far
+    if (end >= read) {
+        left_ = end - read;
+        return;
+    }
+    left_ = 0;
+    end_ = end > origin_ + start_ ? end - origin_ : start_;
 }
 
 void LineReader::close() {
@@ -38,22 +62,29 @@ bool LineReader::fill() {
     if (start_ > 0) {
         std::memmove(buffer_.get(), buffer_.get() + start_, end_ - start_);
         end_ -= start_;
+        origin_ += start_;
         start_ = 0;
     }
-    if (capacity_ - end_ < CHUNK) {
+    // The buffer grows only when a long line leaves less than half a chunk
+    // free: a board of short lines is read through one chunk of memory.
+    if (capacity_ - end_ < CHUNK / 2) {
         const std::size_t capacity = std::max(2 * capacity_, end_ + CHUNK);
         std::unique_ptr<char[]> grown(new char[capacity]);
         if (end_ > 0) std::memcpy(grown.get(), buffer_.get(), end_);
         buffer_ = std::move(grown);
         capacity_ = capacity;
     }
-    const std::size_t got = std::fread(buffer_.get() + end_, 1, CHUNK, file_);
+    const std::size_t want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(capacity_ - end_, left_));
+    const std::size_t got = want > 0 ? std::fread(buffer_.get() + end_, 1, want, file_) : 0;
     end_ += got;
+    left_ -= got;
+    if (got < want && std::ferror(file_) != 0) readError_ = true;
     return got > 0;
 }
 
-bool LineReader::next(std::string& line) {
-    line.clear();
+bool LineReader::next(std::string_view& line) {
+    line = {};
     if (file_ == nullptr || failed_) return false;
     const std::size_t keep = size_ > 0 ? size_ - 1 : 0;  // bytes a line buffer holds
     std::size_t scanned = 0;                             // bytes after start_ known to hold no "\n"
@@ -74,7 +105,7 @@ bool LineReader::next(std::string& line) {
                 length = keep;  // split: the rest is the next piece
                 consumed = keep;
             }
-            line.assign(begin, length);
+            line = {begin, length};
             start_ += consumed;
             return true;
         }
@@ -82,7 +113,7 @@ bool LineReader::next(std::string& line) {
         // A split piece can be cut without waiting for its line end; one
         // byte more is kept so that a "\r\n" after a full piece stays whole.
         if (limit_ == LineLimit::split && available > keep + 1) {
-            line.assign(begin, keep);
+            line = {begin, keep};
             start_ += keep;
             return true;
         }
@@ -92,7 +123,7 @@ bool LineReader::next(std::string& line) {
         }
         if (!fill()) {
             const std::size_t rest = end_ - start_;
-            if (std::ferror(file_) != 0 || rest == 0) {
+            if (readError_ || rest == 0) {
                 failed_ = true;
                 return false;
             }
@@ -103,15 +134,22 @@ bool LineReader::next(std::string& line) {
                 return false;
             }
             if (limit_ == LineLimit::split && rest > keep) {
-                line.assign(buffer_.get() + start_, keep);
+                line = {buffer_.get() + start_, keep};
                 start_ += keep;
                 return true;
             }
-            line.assign(buffer_.get() + start_, rest);
+            line = {buffer_.get() + start_, rest};
             start_ = end_;
             return true;
         }
     }
+}
+
+bool LineReader::next(std::string& line) {
+    std::string_view view;
+    const bool read = next(view);
+    line.assign(view);
+    return read;
 }
 
 TextWriter::~TextWriter() { close(); }
@@ -144,7 +182,7 @@ void TextWriter::append(const char* data, std::size_t size) {
     }
 }
 
-void TextWriter::write(const std::string& text) {
+void TextWriter::write(std::string_view text) {
     if (file_ == nullptr || failed_) return;
     // Whole runs between line ends are copied at once; each "\n" becomes CR LF.
     const char* begin = text.data();
@@ -159,7 +197,7 @@ void TextWriter::write(const std::string& text) {
     }
 }
 
-void TextWriter::writeLine(const std::string& line) {
+void TextWriter::writeLine(std::string_view line) {
     write(line);
     if (file_ != nullptr && !failed_) append("\r\n", 2);
 }

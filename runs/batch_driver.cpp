@@ -7,6 +7,7 @@
 #include "board/texts.h"
 #include "passes/table_csv.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 #include "platform/text_file.h"
 #include "runs/count_runs.h"
 #include "runs/edit_count.h"
@@ -29,6 +30,7 @@ bool BatchDriver::runCommandLine(const std::vector<std::string>& arguments) {
 }
 
 bool BatchDriver::run(const std::vector<std::string>& words) {
+    platform::giveBackLargeBlocks();
     setStartValues();
     SharedSettings.csvRun = false;
     SharedSettings.twoLineWho = false;

@@ -85,12 +85,12 @@ void removeTemporaryFiles(const std::string& inputName) {
     ::removeTemporaryFiles(TEMPORARY_PATTERNS, inputName);
 }
 
-bool endsMatrix(const std::string& line) {
+bool endsMatrix(std::string_view line) {
     // The pair is taken as if "41" followed the line: "41" without a digit,
     // the digit and "4" when the line ends with its first digit.
     std::string pair = "41";
     const std::size_t at = line.find_first_of("0123456789");
-    if (at != std::string::npos) {
+    if (at != std::string_view::npos) {
         pair[0] = line[at];
         pair[1] = at + 1 < line.size() ? line[at + 1] : '4';
     }
@@ -166,10 +166,11 @@ int runTarvik(const std::vector<std::string>& words) {
     }
     // 64 bits: in matrix mode a block can outgrow any int32 line count.
     std::int64_t copied = 0;
-    while (output.ok() && input.next(line)) {
-        output.writeLine(line);
+    std::string_view piece;  // read in place: written before the next read
+    while (output.ok() && input.next(piece)) {
+        output.writeLine(piece);
         ++copied;
-        if (copied >= settings.lineCount && (!settings.matrixMode || endsMatrix(line))) {
+        if (copied >= settings.lineCount && (!settings.matrixMode || endsMatrix(piece))) {
             output.writeLine("");
             output.writeLine(lineType.nextHeader());
             copied = 0;
