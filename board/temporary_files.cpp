@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/error_file.h"
+#include "board/temporary_names.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
 
@@ -17,7 +18,9 @@ void removeListedFilesBut(const std::string& keptFile) {
 
 }  // namespace
 
-bool listTemporaryFiles() { return listTemporaryFiles({"err*.txt", "who*.csv", "who*.txt"}); }
+bool listTemporaryFiles() {
+    return listTemporaryFiles({"err*.txt", "who*.csv", "who*.txt", "*.new~"});
+}
 
 bool listTemporaryFiles(const std::vector<std::string>& patterns) {
     // The list comes first: when it cannot be made, nothing is searched.
@@ -47,6 +50,8 @@ bool removeListedFiles(const std::vector<std::string>& keptNames, const std::str
     std::string name;
     while (list.next(name)) {
         if (name.empty() || name.find_first_of("/\\") != std::string::npos) continue;
+        // Listed or not, only a name the programs write is ever deleted.
+        if (!isTemporaryName(name)) continue;
         if (std::find(keptNames.begin(), keptNames.end(), name) != keptNames.end()) continue;
         if (!keptFile.empty() && platform::sameFile(name, keptFile)) continue;
         static_cast<void>(platform::deleteFile(name));

@@ -12,7 +12,8 @@
 inline constexpr const char* REMOVE_LIST_ERROR =
     userMessage("ofstream remove_e(REMOVE_ERROR_TEXT)");
 
-// dorv's table: "err*.txt", "who*.csv", "who*.txt".
+// dorv's table: "err*.txt", "who*.csv", "who*.txt", and "*.new~" for what a
+// killed run left beside the files it replaces.
 bool listTemporaryFiles();
 
 // Any table: patterns in order, stopping at the first empty one and after
@@ -22,7 +23,8 @@ bool listTemporaryFiles();
 // written.
 bool listTemporaryFiles(const std::vector<std::string>& patterns);
 
-// Deletes every file named in "remove_e.txt" except the names in `keptNames`
+// Deletes every file named in "remove_e.txt" whose whole name has a shape the
+// programs write (isTemporaryName), except the names in `keptNames`
 // (compared exactly, whole line) and the file that `keptFile` names, however
 // it is spelled (the board text a run is about to read). Only bare names are
 // taken: a line holding "/" or "\" names no file of the current directory and

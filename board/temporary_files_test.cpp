@@ -90,26 +90,30 @@ TEST_F(TemporaryFilesTest, MissingListDeletesNothing) {
 }
 
 TEST_F(TemporaryFilesTest, DeletesListedFilesButTheKeptNames) {
-    for (const char* name : {"who.txt", "tabulate.txt", "Who.txt", "who1.csv", "error.txt"})
+    for (const char* name : {"who.txt", "tabulate.txt", "Who1-2.txt", "who1-2.csv", "error.txt",
+                             "who1.csv", "errata.txt"})
         writeBytes(name, "x");
-    writeLines("remove_e.txt",
-               {"who.txt", "Who.txt", "tabulate.txt", "who1.csv", "", "gone.txt", "error.txt"});
+    writeLines("remove_e.txt", {"who.txt", "Who1-2.txt", "tabulate.txt", "who1-2.csv", "",
+                                "gone.txt", "error.txt", "who1.csv", "errata.txt"});
     EXPECT_TRUE(removeListedFiles({WHO_FILE, TABULATE_FILE}));
     EXPECT_TRUE(fileExists("who.txt"));
     EXPECT_TRUE(fileExists("tabulate.txt"));
-    EXPECT_FALSE(fileExists("Who.txt"));  // only the exact names are kept
-    EXPECT_FALSE(fileExists("who1.csv"));
+    EXPECT_TRUE(fileExists("Who1-2.txt"));  // the shapes are case-sensitive
+    EXPECT_FALSE(fileExists("who1-2.csv"));
     EXPECT_FALSE(fileExists("error.txt"));
+    // Listed, but no name the programs write.
+    EXPECT_TRUE(fileExists("who1.csv"));
+    EXPECT_TRUE(fileExists("errata.txt"));
     EXPECT_TRUE(fileExists("remove_e.txt"));
 }
 
 TEST_F(TemporaryFilesTest, KeepsTheNamesItIsGiven) {
-    writeBytes("who.txt", "x");
-    writeBytes("whoboard.txt", "x");
-    writeLines("remove_e.txt", {"whoboard.txt", "who.txt"});
-    EXPECT_TRUE(removeListedFiles({"whoboard.txt"}));
-    EXPECT_TRUE(fileExists("whoboard.txt"));
-    EXPECT_FALSE(fileExists("who.txt"));
+    writeBytes("who1-2.txt", "x");
+    writeBytes("who3-4.txt", "x");
+    writeLines("remove_e.txt", {"who1-2.txt", "who3-4.txt"});
+    EXPECT_TRUE(removeListedFiles({"who1-2.txt"}));
+    EXPECT_TRUE(fileExists("who1-2.txt"));
+    EXPECT_FALSE(fileExists("who3-4.txt"));
 }
 
 TEST_F(TemporaryFilesTest, TakesOnlyBareNamesAndNeverAFolder) {
@@ -125,11 +129,11 @@ TEST_F(TemporaryFilesTest, TakesOnlyBareNamesAndNeverAFolder) {
 }
 
 TEST_F(TemporaryFilesTest, AnOverlongLineEndsTheList) {
-    for (const char* name : {"who1.txt", "who2.txt"}) writeBytes(name, "x");
-    writeLines("remove_e.txt", {"who1.txt", std::string(300, 'w'), "who2.txt"});
+    for (const char* name : {"who1-1.txt", "who2-2.txt"}) writeBytes(name, "x");
+    writeLines("remove_e.txt", {"who1-1.txt", std::string(300, 'w'), "who2-2.txt"});
     EXPECT_TRUE(removeListedFiles({WHO_FILE, TABULATE_FILE}));
-    EXPECT_FALSE(fileExists("who1.txt"));
-    EXPECT_TRUE(fileExists("who2.txt"));
+    EXPECT_FALSE(fileExists("who1-1.txt"));
+    EXPECT_TRUE(fileExists("who2-2.txt"));
 }
 
 }  // namespace

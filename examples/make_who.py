@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Writes who.txt, a sample board text: Shift-JIS (cp932) with CR LF line ends.
+"""Writes the two sample board texts: Shift-JIS (cp932) with CR LF line ends.
 
-Line 1 is the draw, line 2 a pick; then a thread of resus whose picks are
-written as triplets, as 3 x 3 matrices (one card and two side by side), with
-full-width digits and HTML blanks, with "ALL QP" remarks, and one resu that
-the default exclude list drops.
+who.txt: line 1 is the draw, line 2 a pick; then a thread of resus whose picks
+are written as triplets, with full-width digits and HTML blanks, with "ALL QP"
+remarks, and one resu that the default exclude list drops. Its winners have
+1, 2, 3, 5 and 8 complete lines.
+
+matrices.txt: the same draw, and picks written as 3 x 3 matrices (one card,
+and two side by side), which dorv's automatic edit turns into triplets.
 """
 
 import pathlib
@@ -21,17 +24,11 @@ LINES = [
     "０３　０７　１２　／１８　２４　／２７　３４　３８　／／",
     "０１　０８　１３　／１７　２４　／２９　３３　４０　／／",
     "3 :名無しさん :2017/05/08(月) 21:07:02.88 ID:Pq3Rs4Tu",
-    "マス目で書く派です",
-    "03 08 12",
-    "17 FREE 24",
-    "27 33 40",
-    "",
+    "一枚だけ",
+    "03 08 12 /17 24 /27 33 40 //",
     "4 ：名無しさん ：2017/05/08(月) 21:08:45.01 ID:Lm5Np6Qr",
-    "二枚並べてみた",
-    "01 06 11  02 08 15",
-    "16 ** 24  17 ** 24",
-    "26 33 36  30 33 40",
     "ALLQP です",
+    "01 06 11 /16 24 /26 33 36 //",
     "5 ：名無しさん ：2017/05/08(月) 21:10:12.34 ID:Gh7Jk8Lm",
     "ぬるぽ",
     "03 08 12 /17 24 /27 33 38 //",
@@ -48,10 +45,33 @@ LINES = [
 ]
 
 
-def main():
-    text = "".join(line + "\r\n" for line in LINES)
-    target = pathlib.Path(__file__).resolve().parent / "who.txt"
+MATRIX_LINES = [
+    "03 08 12 /17 24 /27 33 38 //",
+    "03 08 12 /17 22 /29 33 38 //",
+    "1 ：名無しさん ：2017/05/08(月) 21:07:02.88 ID:Pq3Rs4Tu",
+    "マス目で書く派です",
+    "03 08 12",
+    "17 FREE 24",
+    "27 33 40",
+    "",
+    "2 ：名無しさん ：2017/05/08(月) 21:08:45.01 ID:Lm5Np6Qr",
+    "二枚並べてみた",
+    "01 06 11  02 08 15",
+    "16 ** 24  17 ** 24",
+    "26 33 36  30 33 40",
+    "ALLQP です",
+]
+
+
+def write(name, lines):
+    text = "".join(line + "\r\n" for line in lines)
+    target = pathlib.Path(__file__).resolve().parent / name
     target.write_bytes(text.encode("cp932"))
+
+
+def main():
+    write("who.txt", LINES)
+    write("matrices.txt", MATRIX_LINES)
 
 
 if __name__ == "__main__":

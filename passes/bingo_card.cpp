@@ -1,5 +1,11 @@
 #include "passes/bingo_card.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+
 #include "board/to_int.h"
 
 namespace {
@@ -7,6 +13,7 @@ namespace {
 // Cell texts are a few bytes: a plain loop beats a call to memcmp.
 bool sameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    if (a.size() == 2) return ((a[0] ^ b[0]) | (a[1] ^ b[1])) == 0;  // most numbers
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i] != b[i]) return false;
     return true;
@@ -16,13 +23,58 @@ bool sameText(std::string_view a, std::string_view b) {
 constexpr int PARSED_CELLS[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11};
 constexpr int COMPARED_CELLS[] = {1, 2, 3, 4, 6, 7, 8, 9};
 
+// Nearly every pick is laid out as "01 06 11 /16 21 /26 31 36 //", and its
+// cells 1-4 and 6-9 start at these bytes.
+constexpr std::size_t PICK_LENGTH = 28;
+constexpr std::size_t PICK_CELL_AT[] = {0, 3, 6, 10, 13, 17, 20, 23};
+using Chunk = std::array<char, 8>;
+constexpr std::array<Chunk, 4> PICK_CHUNKS = {
+    Chunk{'0', '1', ' ', '0', '6', ' ', '1', '1'}, Chunk{' ', '/', '1', '6', ' ', '2', '1', ' '},
+    Chunk{'/', '2', '6', ' ', '3', '1', ' ', '3'}, Chunk{'6', ' ', '/', '/', 0, 0, 0, 0}};
+
+// The top bit of every byte of `word` that is a digit, eight at once.
+constexpr std::uint64_t digitBits(std::uint64_t word) {
+    constexpr std::uint64_t ONES = 0x0101010101010101u;
+    const std::uint64_t low = word & (0x7f * ONES);                // bytes without their top bit
+    const std::uint64_t atLeast0 = (low + (0x80 - '0') * ONES);    // top bit: byte >= '0'
+    const std::uint64_t above9 = (low + (0x80 - '9' - 1) * ONES);  // top bit: byte > '9'
+    return atLeast0 & ~above9 & ~word & (0x80 * ONES);
+}
+
+constexpr std::array<std::uint64_t, 4> PICK_DIGITS = [] {
+    std::array<std::uint64_t, 4> digits{};
+    for (std::size_t k = 0; k < digits.size(); ++k)
+        digits[k] = digitBits(std::bit_cast<std::uint64_t>(PICK_CHUNKS[k]));
+    return digits;
+}();
+
+// True when the first PICK_LENGTH bytes hold digits where the usual layout
+// does and other bytes everywhere else.
+bool hasPickLayout(const char* text) {
+    std::array<Chunk, 4> chunks{};
+    std::memcpy(chunks.data(), text, PICK_LENGTH);
+    for (std::size_t k = 0; k < chunks.size(); ++k)
+        if (digitBits(std::bit_cast<std::uint64_t>(chunks[k])) != PICK_DIGITS[k]) return false;
+    return true;
+}
+
 }  // namespace
 
 void BingoCard::parseCard(std::string_view text) {
     cardCells[0] = EMPTY_CELL;
     const char* position = text.data();
     const char* const end = position + text.size();
-    for (int cell : PARSED_CELLS) {
+    std::size_t parsed = 0;  // cells of PARSED_CELLS taken
+    // A pick in the usual layout gives its first eight cells at fixed
+    // places, as the scan below would find them; the scan takes the rest.
+    if (text.size() >= PICK_LENGTH && hasPickLayout(position)) {
+        for (; parsed < std::size(PICK_CELL_AT); ++parsed)
+            cardCells[PARSED_CELLS[parsed]] = std::string_view(position + PICK_CELL_AT[parsed], 2);
+        position += PICK_LENGTH;
+        while (position != end && !isDigit(*position)) ++position;
+    }
+    for (; parsed < std::size(PARSED_CELLS); ++parsed) {
+        const int cell = PARSED_CELLS[parsed];
         const char* const start = position;
         while (position != end && isDigit(*position)) ++position;
         cardCells[cell] = std::string_view(start, position - start);
@@ -38,7 +90,7 @@ void BingoCard::takeDraw() {
 std::int32_t BingoCard::hitMask() const {
     std::int32_t mask = 0;
     for (int cell : COMPARED_CELLS)
-        if (sameText(cardCells[cell], winningCells[cell])) mask += cellBits[cell];
+        mask |= sameText(cardCells[cell], winningCells[cell]) ? cellBits[cell] : 0;
     return mask;
 }
 

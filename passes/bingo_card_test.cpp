@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "testsupport/fixtures.h"
 
@@ -39,6 +40,42 @@ TEST(BingoCardTest, ParseTakesDigitRunsInOrder) {
         BingoCard card(false);
         card.parseCard(c.text);
         EXPECT_EQ(cellsOf(card), c.cells) << c.text;
+    }
+}
+
+// Picks in the usual layout are taken at fixed places: the cells must be
+// those of a plain scan of digit runs for every text near that layout (any
+// byte changed, the text cut or carried on).
+TEST(BingoCardTest, UsualLayoutGivesTheCellsOfAPlainScan) {
+    const auto scan = [](const std::string& text) {
+        Cells cells;
+        cells[5] = "**";
+        std::size_t at = 0;
+        for (int cell : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11}) {
+            const std::size_t start = at;
+            while (at < text.size() && '0' <= text[at] && text[at] <= '9') ++at;
+            cells[cell] = text.substr(start, at - start);
+            while (at < text.size() && !('0' <= text[at] && text[at] <= '9')) ++at;
+        }
+        return cells;
+    };
+    const std::string pick = "01 06 11 /16 21 /26 31 36 //";
+    std::vector<std::string> texts;
+    for (const char* tail : {"", "40 41", " 7 x 8", "9", "\x81\x40"}) {
+        for (std::size_t at = 0; at < pick.size(); ++at) {
+            for (char c : {'5', ' ', '/', '\0', '\xff'}) {
+                std::string text = pick + tail;
+                text[at] = c;
+                texts.push_back(text);
+            }
+            texts.push_back(pick.substr(0, at));
+        }
+        texts.push_back(pick + tail);
+    }
+    BingoCard card(false);
+    for (const std::string& text : texts) {
+        card.parseCard(text);
+        EXPECT_EQ(cellsOf(card), scan(text)) << text;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "passes/board_pass.h"
 
 #include "board/date_followed.h"
+#include "board/date_line_pretest.h"
 #include "board/time_name.h"
 
 BoardPass::BoardPass(const PassOptions& options, const char* saveMessage)
@@ -28,8 +29,8 @@ void BoardPass::nameOutput(const std::string& extension) {
     outputFile = name.makeName(serialNames);
 }
 
-void BoardPass::spillOutput() {
-    if (outputText.size() < SPILL_SIZE || outputFile.empty()) return;
+void BoardPass::spillOutput(std::size_t atLeast) {
+    if (outputText.size() < atLeast || outputText.empty() || outputFile.empty()) return;
     if (!outputOpen) {
         const std::size_t start = outputText.find_first_not_of('\n');
         if (start == std::string::npos) return;  // only line ends: save decides
@@ -39,6 +40,16 @@ void BoardPass::spillOutput() {
     }
     output.write(outputText);
     outputText.clear();
+}
+
+void BoardPass::writeOutputLine(std::string_view line) {
+    if (outputOpen && outputText.empty()) {
+        output.writeLine(line);
+        return;
+    }
+    outputText += line;
+    outputText += LINE_END;
+    spillOutput(0);
 }
 
 bool BoardPass::save(const std::string& outputFile) {
@@ -98,6 +109,6 @@ void PreeditPass::flush() {
     postText.clear();
 }
 
-bool PreeditPass::isDateLine(const std::string& line) {
-    return DateFollowed::mayBeDateLine(line) && DateFollowed(line, parseOnly).dateLine() >= 1;
+bool PreeditPass::isDateLine(std::string_view line) {
+    return mayBeDateLineQuick(line) && DateFollowed(std::string(line), parseOnly).dateLine() >= 1;
 }

@@ -4,6 +4,7 @@
 // "who.txt" when asked to overwrite).
 
 #include <string>
+#include <string_view>
 
 #include "board/texts.h"
 #include "passes/pass_options.h"
@@ -32,15 +33,20 @@ class BoardPass {
     bool openInput(const std::string& whoFile, const char* openMessage);
     // The next line; false at the end of the input.
     bool readLine(std::string& line) { return input.next(line); }
+    // The same, the line valid until the next read.
+    bool readLine(std::string_view& line) { return input.next(line); }
     // Line 1; on failure errorText = lineOneMessage, which is complete as it stands.
     bool readFirstLine(std::string& line, const char* lineOneMessage);
     void closeInput() { input.close(); }
     // outputFile = "who.txt" with overwrite, else a fresh time name.
     void nameOutput(const std::string& extension);
-    // Once outputText is large and outputFile named, writes it ahead beside
-    // the output and empties it, so that a long board text is never held
-    // whole in memory; save renames the result into place.
-    void spillOutput();
+    // Once outputText holds `atLeast` bytes and outputFile is named, writes
+    // it ahead beside the output and empties it, so that a long board text is
+    // never held whole in memory; save renames the result into place.
+    void spillOutput(std::size_t atLeast = SPILL_SIZE);
+    // A line of output and its line end, the same as adding them to
+    // outputText, but written straight ahead once outputFile is named.
+    void writeOutputLine(std::string_view line);
 
     bool serialNames;
     bool overwrite;
@@ -78,7 +84,7 @@ class PreeditPass : public BoardPass {
     virtual void flush();
     // True when the line starts a resu: DateFollowed with parseOnly gives 1 or
     // more. Lines that cannot be date lines are answered without making one.
-    static bool isDateLine(const std::string& line);
+    static bool isDateLine(std::string_view line);
 
     bool keepDrawLine;
     static constexpr bool parseOnly = true;

@@ -107,7 +107,7 @@ const Drafo::FullWidthTable Drafo::fullWidthTable = makeFullWidthTable();
 
 void writeDefaultDrafo() {
     if (platform::fileExists(DRAFO_FILE)) return;
-    platform::writeTextFile(DRAFO_FILE, DEFAULT_PAIRS);
+    platform::replaceTextFile(DRAFO_FILE, DEFAULT_PAIRS);
 }
 
 Drafo::Drafo(const PassOptions& options)

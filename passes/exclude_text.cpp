@@ -1,5 +1,7 @@
 #include "passes/exclude_text.h"
 
+#include <string.h>
+
 #include "board/texts.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
@@ -15,7 +17,7 @@ constexpr const char* DEFAULT_WORDS =
 
 void writeDefaultExclude() {
     if (platform::fileExists(DEFAULT_EXCLUDE_FILE)) return;
-    platform::writeTextFile(DEFAULT_EXCLUDE_FILE, DEFAULT_WORDS);
+    platform::replaceTextFile(DEFAULT_EXCLUDE_FILE, DEFAULT_WORDS);
 }
 
 ExcludeText::ExcludeText(const std::string& excludeFile, const PassOptions& options)
@@ -36,8 +38,10 @@ bool ExcludeText::readWords() {
 }
 
 bool ExcludeText::containsWord(const std::string& line) const {
+    // memmem, not string::find: a word that starts with a blank would stop
+    // find at every blank of a pick line.
     for (const std::string& word : words)
-        if (line.find(word) != std::string::npos) return true;
+        if (::memmem(line.data(), line.size(), word.data(), word.size()) != nullptr) return true;
     return false;
 }
 

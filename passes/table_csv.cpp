@@ -1,10 +1,5 @@
 #include "passes/table_csv.h"
 
-#include <algorithm>
-#include <string_view>
-#include <utility>
-#include <vector>
-
 #include "board/settings.h"
 #include "board/texts.h"
 
@@ -18,9 +13,27 @@ bool TableCsv::writeCsvTable(const std::string& whoFile) {
     if (!readDraw(whoFile, messages, ".csv")) return false;
     for (int cell = 0; cell < BingoCard::CELL_COUNT; ++cell)
         SharedSettings.drawCells[cell] = card.winningCells[cell];
-    readBody();
-    if (!save(outputFile)) return false;
-    return saveSorted(outputFile);
+    readBodyInParts(whoFile);
+    // The rows stay in memory for the sorted copy: the table is never read back.
+    if (!saveRows(RowOrder::board)) return false;
+    return saveSortedRows();
+}
+
+std::unique_ptr<WinnerFinder> TableCsv::partFinder() const {
+    auto part = std::make_unique<TableCsv>(options);
+    part->card = card;
+    return part;
+}
+
+void TableCsv::joinPart(WinnerFinder& part) {
+    for (TableRows& rows : static_cast<TableCsv&>(part).rowParts)
+        rowParts.push_back(std::move(rows));
+}
+
+void TableCsv::expectPart(std::uint64_t bytes) {
+    // A row comes from a line longer than STANDARD_LINE_LENGTH: room for the
+    // most a part can give is kept at once, its pages touched only as used.
+    rowParts.back().reserve(bytes / (STANDARD_LINE_LENGTH + 2) + 1);
 }
 
 void TableCsv::takeDateLine(DateFollowed& date, const std::string&) { tailText = date.csvTail(); }
@@ -38,56 +51,46 @@ void TableCsv::takePick() {
 void TableCsv::flushPost() {
     // Rows before the first date line belong to no resu and are dropped.
     if (datePosition == 0 || winnerCount == 0) return;
+    std::string row;
     std::size_t start = 0;
     for (std::size_t mark = postText.find(ROW_MARK); mark != std::string::npos;
          mark = postText.find(ROW_MARK, start)) {
-        outputText.append(postText, start, mark - start);
-        outputText += FIELD_SEPARATOR;
-        if (allQp) outputText += ALL_QP_TEXT;
-        outputText += tailText;
-        outputText += LINE_END;
+        row.assign(postText, start, mark - start);
+        row += FIELD_SEPARATOR;
+        if (allQp) row += ALL_QP_TEXT;
+        row += tailText;
+        rowParts.back().add(row);
         start = mark + 1;
     }
 }
 
+bool TableCsv::saveRows(RowOrder order) {
+    const auto write = [this](std::string_view row) { writeOutputLine(row); };
+    if (order == RowOrder::board)
+        TableRows::forEach(rowParts, write);
+    else
+        TableRows::forEachDescending(rowParts, write);
+    return save(outputFile);
+}
+
 bool TableCsv::saveSorted(const std::string& tableFile) {
-    std::string().swap(outputText);  // the table is on disk now
     platform::LineReader in;
     if (!in.open(tableFile)) {
         errorText = std::string(userMessage("e8: ifstream in( ")) + tableFile + CLOSE_TEXT;
         return false;
     }
-    // Every line in one text and sorted as spans of it: no row is copied
-    // before the copy is built.
-    using Span = std::pair<std::size_t, std::size_t>;  // offset, length
-    std::string lines;
-    std::vector<Span> spans;
+    rowParts = std::vector<TableRows>(1);
     std::string row;
-    while (in.next(row)) {
-        spans.emplace_back(lines.size(), row.size());
-        lines += row;
-    }
+    while (in.next(row)) rowParts.back().add(row);
     in.close();
-    // string_view compares its bytes as unsigned values, as the order needs.
-    const std::string_view all(lines);
-    std::sort(spans.begin(), spans.end(), [all](const Span& a, const Span& b) {
-        return all.substr(a.first, a.second) > all.substr(b.first, b.second);
-    });
+    return saveSortedRows();
+}
 
-    std::string sorted;
-    sorted.reserve(lines.size() + spans.size());
-    for (const Span& span : spans) {
-        sorted += all.substr(span.first, span.second);
-        sorted += LINE_END;
-    }
-    std::vector<Span>().swap(spans);
-    std::string().swap(lines);
-
+bool TableCsv::saveSortedRows() {
     // The copy is named and saved like the table, so a copy that cannot be
     // written fails with the table's own message, naming the copy.
     nameOutput(".csv");
-    outputText = std::move(sorted);
-    if (!save(outputFile)) return false;
+    if (!saveRows(RowOrder::descending)) return false;
     if (!overwrite) SharedSettings.resultFile = outputFile;
     return true;
 }

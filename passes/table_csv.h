@@ -3,8 +3,11 @@
 // line that stands in a resu, with the data of the resu's date line, and its
 // copy sorted in descending order, which is the table handed back.
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "passes/table_rows.h"
 #include "passes/winner_finder.h"
 
 class TableCsv : public WinnerFinder {
@@ -25,7 +28,22 @@ class TableCsv : public WinnerFinder {
 
     std::string tailText;  // the date-line columns of the resu's rows
     // postText holds the pending rows: "Lines" field, ",", card text, ROW_MARK.
+    // The complete rows, one TableRows for each part of the board read, in
+    // board order until sorted.
+    std::vector<TableRows> rowParts = std::vector<TableRows>(1);
 
     static constexpr const char* FIELD_SEPARATOR = ",";
     static constexpr char ROW_MARK = '`';  // no card text holds it
+
+  protected:
+    std::unique_ptr<WinnerFinder> partFinder() const override;
+    void joinPart(WinnerFinder& part) override;
+    void expectPart(std::uint64_t bytes) override;
+
+  private:
+    // Sorts `rows` and saves them as the sorted copy under a new name.
+    bool saveSortedRows();
+    enum class RowOrder { board, descending };
+    // Saves every row in that order, each with its line end, as outputFile.
+    bool saveRows(RowOrder order);
 };

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "board/settings.h"
@@ -261,6 +263,43 @@ TEST_F(TableCsvTest, CountsEveryPossiblePick) {
     for (int lines = 0; lines <= 8; ++lines)
         EXPECT_EQ(rows[lines], lines == 0 ? 0 : testsupport::ALL_PICKS_BY_LINES[lines]) << lines;
     EXPECT_EQ(rows[9], 0);
+}
+
+// Read in parts on several threads, a board gives the bytes one reading
+// gives: cuts fall at date lines, an "ALL QP" in a cut's date line still
+// marks the resu before it, and lines before the first date line, short date
+// lines and a last line without its line end stay as they were.
+TEST_F(TableCsvTest, PartsGiveTheTableOfOneReading) {
+    const std::string shortDate =
+        "1 \x81\x46T\x81\x46"
+        "17/05/08 21:05";
+    const std::string pieces[] = {TWO,        ONE,           THREE,       NONE,
+                                  "ALL QP",   shortDate,     dateLine(3), dateLine(4, "x ALL QP"),
+                                  " " + DRAW, DRAW + "\x81", "",          std::string(70000, '1')};
+    std::mt19937 random(11u);
+    const auto table = [](const std::string& text, const BoardSplit& split) {
+        writeBytes("board.txt", text);
+        writeBytes(SERIAL_FILE, "0\r\n");
+        TableCsv csv({.serialNames = true});
+        csv.split = split;
+        EXPECT_TRUE(csv.writeCsvTable("board.txt")) << csv.errorText;
+        return readBytes("who1-12-34.csv") + "|" + readBytes(csv.outputFile);
+    };
+    for (int round = 0; round < 40; ++round) {
+        std::string text = DRAW + "\r\n";
+        const int lines = 20 + static_cast<int>(random() % 200);
+        for (int k = 0; k < lines; ++k) {
+            const std::string& piece = random() % 4 == 0
+                                           ? dateLine(1 + static_cast<int>(random() % 50))
+                                           : pieces[random() % std::size(pieces)];
+            text += piece + (random() % 3 == 0 ? "\n" : "\r\n");
+        }
+        if (round % 2 == 1) text += ONE;  // no line end at the end
+        const std::string whole = table(text, {.maxParts = 1});
+        for (int most : {2, 3, 8}) EXPECT_EQ(table(text, {.partSize = 1, .maxParts = most}), whole);
+    }
+    const std::string allPicks = testsupport::allPicksBoard();
+    EXPECT_EQ(table(allPicks, {.partSize = 1, .maxParts = 7}), table(allPicks, {.maxParts = 1}));
 }
 
 }  // namespace

@@ -1,21 +1,29 @@
 #include "passes/triplet.h"
 
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
 #include "board/texts.h"
 #include "board/to_int.h"
+#include "platform/at_once.h"
 
 namespace {
 
-constexpr const char* FIRST_ROW_STARTS[5] = {"01", "02", "03", "04", "05"};
-constexpr const char* SECOND_ROW_STARTS[5] = {"16", "17", "18", "19", "20"};
-constexpr const char* THIRD_ROW_STARTS[5] = {"26", "27", "28", "29", "30"};
+// Views, so that a comparison measures no C string.
+constexpr std::string_view FIRST_ROW_STARTS[5] = {"01", "02", "03", "04", "05"};
+constexpr std::string_view SECOND_ROW_STARTS[5] = {"16", "17", "18", "19", "20"};
+constexpr std::string_view THIRD_ROW_STARTS[5] = {"26", "27", "28", "29", "30"};
 
 constexpr std::size_t SHORTEST_ROW = 8;     // shorter lines are no row
 constexpr std::size_t LONGEST_SINGLE = 16;  // longer lines may hold two cards
 constexpr std::size_t SHORTEST_DRAW = 23;
 
-bool startsNone(const std::string& number, const char* const (&starts)[5]) {
-    for (const char* start : starts)
-        if (number == start) return false;
+bool startsNone(std::string_view number, const std::string_view (&starts)[5]) {
+    if (number.size() != 2) return true;  // every start is two digits
+    for (std::string_view start : starts)
+        if (number[0] == start[0] && number[1] == start[1]) return false;
     return true;
 }
 
@@ -72,29 +80,40 @@ void Triplet::restartRows() {
     singleCard = false;  // a short row counts only for the matrix it belongs to
 }
 
-Triplet::Row Triplet::readRow(const std::string& line) {
+Triplet::Row Triplet::readRow(std::string_view line) {
     std::size_t first = 0;
     while (first < line.size() && !isDigit(line[first])) ++first;
     const std::size_t n = line.size() - first;
     if (n < SHORTEST_ROW) return Row::none;  // remarks and empty lines between rows
-    rowText.assign(line, first, std::string::npos);
-    if (n <= LONGEST_SINGLE) {
-        // One card's row: doubled so that it reads like two equal cards.
-        rowText.append(" | ");
-        rowText.append(line, first, std::string::npos);
-        singleCard = true;
-    }
     ++rowCount;
-    splitDigitRuns(rowText);
+    // The first number alone says whether the line is the row expected; most
+    // lines are not, and only a row is taken apart.
+    std::size_t end = first;
+    while (end < line.size() && isDigit(line[end])) ++end;
+    const std::string_view number(line.data() + first, end - first);
     const int row = rowCount % 3;
-    const bool notRow = row == 1 ? notFirstRow() : row == 2 ? notSecondRow() : notThirdRow();
+    const bool notRow = startsNone(number, row == 1   ? FIRST_ROW_STARTS
+                                           : row == 2 ? SECOND_ROW_STARTS
+                                                      : THIRD_ROW_STARTS);
     if (notRow) {
         restartRows();
         return Row::none;
     }
     const int index = row == 0 ? 2 : row - 1;
-    for (int k = 0; k < 6; ++k) rowNumbers[index][k] = lineNumbers[k];
-    return row == 0 ? Row::complete : Row::partial;
+    std::string& text = rowTexts[index];
+    text.assign(line.substr(first));
+    if (n <= LONGEST_SINGLE) {
+        // One card's row: doubled so that it reads like two equal cards.
+        text.append(" | ");
+        text.append(line.substr(first));
+        singleCard = true;
+    }
+    if (row != 0) return Row::partial;
+    for (int r = 0; r < 3; ++r) {
+        splitDigitRuns(rowTexts[r]);
+        for (int k = 0; k < 6; ++k) rowNumbers[r][k] = lineNumbers[k];
+    }
+    return Row::complete;
 }
 
 void Triplet::appendCard(std::string& out, int card) const {
@@ -171,11 +190,45 @@ bool Triplet::detectMatrices(const std::string& whoFile) {
     std::string line;
     if (!readFirstLine(line, userMessage("e33(Line-1): in.getline(c, BUFFER_SIZE) "))) return false;
     nameOutput(".txt");
-    restartRows();
 
+    // The body is read in parts on the machine's cores: every part after the
+    // first starts at a date line, where the rows start afresh anyway. A
+    // reading that ends at a read error hides what the later parts found.
+    const std::vector<BoardPart> parts = splitBoard(whoFile, input.position(), split, isDateLine);
+    std::vector<std::unique_ptr<Triplet>> detectors;
+    for (std::size_t k = 1; k < parts.size(); ++k) {
+        auto detector = std::make_unique<Triplet>(PassOptions{});
+        if (!detector->input.openPart(whoFile, parts[k].begin, parts[k].end)) {
+            detectors.clear();  // read whole by this detector
+            break;
+        }
+        detectors.push_back(std::move(detector));
+    }
+    if (!detectors.empty()) input.endAt(parts[0].end);
+    std::atomic<std::size_t> firstFound = SIZE_MAX;
+    std::vector<char> found(detectors.size() + 1, 0);
+    std::vector<char> readFailed(detectors.size() + 1, 0);
+    const auto detect = [&](Triplet& detector, std::size_t part) {
+        found[part] = detector.findMatrix(part, firstFound);
+        readFailed[part] = detector.input.readError();
+        detector.closeInput();
+    };
+    std::vector<std::function<void()>> reads = {[&] { detect(*this, 0); }};
+    for (std::size_t k = 0; k < detectors.size(); ++k)
+        reads.push_back([&, k] { detect(*detectors[k], k + 1); });
+    platform::runAtOnce(reads);
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        if (found[k]) return true;
+        if (readFailed[k]) return false;
+    }
+    return false;
+}
+
+bool Triplet::findMatrix(std::size_t part, std::atomic<std::size_t>& firstFound) {
+    restartRows();
+    std::string_view line;
     std::string card;
-    bool found = false;
-    while (!found && readLine(line)) {
+    while (firstFound.load(std::memory_order_relaxed) > part && readLine(line)) {
         if (isDateLine(line)) {
             restartRows();
             continue;
@@ -184,8 +237,12 @@ bool Triplet::detectMatrices(const std::string& whoFile) {
         card.clear();
         appendCard(card, 1);
         restartRows();
-        found = checkDrawLine(card) == 8;
+        if (checkDrawLine(card) == 8) {
+            std::size_t seen = firstFound.load();
+            while (part < seen && !firstFound.compare_exchange_weak(seen, part)) {
+            }
+            return true;
+        }
     }
-    closeInput();
-    return found;
+    return false;
 }

@@ -3,9 +3,11 @@
 // lines (one card a line), keeping only the draw line, the date lines, the
 // triplets so made and a " ALL QP" line for each resu that mentions it.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
+#include "board/board_parts.h"
 #include "passes/board_pass.h"
 
 class Triplet : public PreeditPass {
@@ -32,6 +34,8 @@ class Triplet : public PreeditPass {
     static constexpr const char* ALL_QP_LINE = " ALL QP";
 
     bool allQp = false;  // the resu being collected mentions "ALL QP"
+    // How the body is cut into parts read at once on the cores.
+    BoardSplit split;
     std::string lineNumbers[6];
     std::string rowNumbers[3][6];
 
@@ -43,12 +47,17 @@ class Triplet : public PreeditPass {
     enum class Row { none, partial, complete };
     // Takes a body line as a row of the matrix being read (row count, single
     // card mark, rowNumbers).
-    Row readRow(const std::string& line);
+    Row readRow(std::string_view line);
     void restartRows();
+    // Reads the open input to its end (or until a later part than `part`
+    // has found a matrix, noted in `firstFound`); true when a matrix is found.
+    bool findMatrix(std::size_t part, std::atomic<std::size_t>& firstFound);
     // Card 1 (or card 2) of the matrix just read, with its line end.
     void appendCard(std::string& out, int card) const;
 
     int rowCount = 0;
     bool singleCard = false;
-    std::string rowText;  // working space of one body line
+    // The rows of the matrix being read, as read (a short row doubled);
+    // taken apart into rowNumbers only once the matrix is complete.
+    std::string rowTexts[3];
 };

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <iterator>
+#include <random>
+
 #include "board/time_name.h"
 #include "testsupport/fixtures.h"
 #include "testsupport/sjis.h"
@@ -189,6 +192,32 @@ TEST_F(TripletTest, DetectMatrices) {
     Triplet empty(PassOptions{});
     EXPECT_FALSE(empty.detectMatrices("empty.txt"));
     EXPECT_EQ(empty.errorText, "e33(Line-1): in.getline(c, BUFFER_SIZE) ");
+}
+
+// Read in parts on several threads, the detector answers as one reading
+// does, wherever the matrix stands and whatever date lines cut it.
+TEST_F(TripletTest, DetectMatricesInParts) {
+    const std::string pieces[] = {"01 06 11", "16 ** 21", "26 31 36", "01 6 11",
+                                  DRAW,       "ALL QP",   ""};
+    std::mt19937 random(5u);
+    for (int round = 0; round < 60; ++round) {
+        std::string text = DRAW + "\r\n";
+        const int lines = 20 + static_cast<int>(random() % 300);
+        for (int k = 0; k < lines; ++k) {
+            text += random() % 5 == 0 ? dateLine(1 + static_cast<int>(random() % 9))
+                                      : pieces[random() % std::size(pieces)];
+            text += "\r\n";
+        }
+        writeBytes("in.txt", text);
+        Triplet whole(PassOptions{});
+        whole.split = {.maxParts = 1};
+        const bool found = whole.detectMatrices("in.txt");
+        for (int most : {2, 3, 8}) {
+            Triplet parts(PassOptions{});
+            parts.split = {.partSize = 1, .maxParts = most};
+            EXPECT_EQ(parts.detectMatrices("in.txt"), found) << round << " " << most;
+        }
+    }
 }
 
 }  // namespace

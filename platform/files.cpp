@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -85,6 +86,26 @@ std::int64_t lastWriteTime(const std::string& name) {
     struct stat st;
     if (::stat(name.c_str(), &st) != 0) return -1;
     return static_cast<std::int64_t>(st.st_mtime);
+}
+
+bool fileStamp(const std::string& name, FileStamp& stamp) {
+    struct stat st;
+    if (::stat(name.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    constexpr std::int64_t NANOS = 1000000000;
+    stamp.device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+    stamp.size = static_cast<std::int64_t>(st.st_size);
+    stamp.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * NANOS + st.st_mtim.tv_nsec;
+    stamp.changed = static_cast<std::int64_t>(st.st_ctim.tv_sec) * NANOS + st.st_ctim.tv_nsec;
+    return true;
+}
+
+bool stampSettled(const FileStamp& stamp) {
+    constexpr std::int64_t NANOS = 1000000000;
+    timespec now{};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+    const std::int64_t nowNanos = static_cast<std::int64_t>(now.tv_sec) * NANOS + now.tv_nsec;
+    return stamp.changed <= nowNanos - NANOS && stamp.modified <= nowNanos - NANOS;
 }
 
 bool openDocument(const std::string& file, const std::string& parameters) {

@@ -34,6 +34,24 @@ bool isFolder(const std::string& name);
 // Last-write time of a file in seconds, -1 when there is no such file.
 std::int64_t lastWriteTime(const std::string& name);
 
+// What a change to a file's bytes always changes: which file it is, its size
+// and its modification and change times (nanoseconds).
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = -1;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of a file (never a folder); false when there is none.
+bool fileStamp(const std::string& name, FileStamp& stamp);
+// True when the file's last change lies a second or more in the past, so
+// that any later change gives it a new change time: file times advance in
+// ticks of the system clock, and two changes in one tick can share a stamp.
+bool stampSettled(const FileStamp& stamp);
+
 // Opens a document with the desktop's default program. The program is started
 // directly (no shell) and not waited for. False when the document does not
 // exist, when parameters are given (the desktop's opener takes none), or when

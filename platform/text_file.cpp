@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -20,12 +21,36 @@ bool LineReader::open(const std::string& path, LineLimit limit, std::size_t size
     limit_ = size < 2 ? LineLimit::none : limit;  // a buffer must hold one byte
     size_ = size;
     failed_ = false;
+    readError_ = false;
     ended_ = false;
-    buffer_.clear();
+    origin_ = 0;
+    left_ = UINT64_MAX;
+    end_ = 0;
     start_ = 0;
     if (isFolder(path)) return false;
     file_ = std::fopen(path.c_str(), "rb");
     return file_ != nullptr;
+}
+
+bool LineReader::openPart(const std::string& path, std::uint64_t begin, std::uint64_t end) {
+    if (!open(path)) return false;
+    if (begin > 0 && ::fseeko(file_, static_cast<off_t>(begin), SEEK_SET) != 0) {
+        close();
+        return false;
+    }
+    origin_ = begin;
+    endAt(end);
+    return true;
+}
+
+void LineReader::endAt(std::uint64_t end) {
+    const std::uint64_t read = origin_ + end_;  // the file offset reached so far
+    if (end >= read) {
+        left_ = end - read;
+        return;
+    }
+    left_ = 0;
+    end_ = end > origin_ + start_ ? end - origin_ : start_;
 }
 
 void LineReader::close() {
@@ -36,24 +61,37 @@ void LineReader::close() {
 bool LineReader::fill() {
     constexpr std::size_t CHUNK = 1 << 16;
     if (start_ > 0) {
-        buffer_.erase(0, start_);
+        std::memmove(buffer_.get(), buffer_.get() + start_, end_ - start_);
+        end_ -= start_;
+        origin_ += start_;
         start_ = 0;
     }
-    const std::size_t old = buffer_.size();
-    buffer_.resize(old + CHUNK);
-    const std::size_t got = std::fread(&buffer_[old], 1, CHUNK, file_);
-    buffer_.resize(old + got);
+    // The buffer grows only when a long line leaves less than half a chunk
+    // free: a board of short lines is read through one chunk of memory.
+    if (capacity_ - end_ < CHUNK / 2) {
+        const std::size_t capacity = std::max(2 * capacity_, end_ + CHUNK);
+        std::unique_ptr<char[]> grown(new char[capacity]);
+        if (end_ > 0) std::memcpy(grown.get(), buffer_.get(), end_);
+        buffer_ = std::move(grown);
+        capacity_ = capacity;
+    }
+    const std::size_t want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(capacity_ - end_, left_));
+    const std::size_t got = want > 0 ? std::fread(buffer_.get() + end_, 1, want, file_) : 0;
+    end_ += got;
+    left_ -= got;
+    if (got < want && std::ferror(file_) != 0) readError_ = true;
     return got > 0;
 }
 
-bool LineReader::next(std::string& line) {
-    line.clear();
+bool LineReader::next(std::string_view& line) {
+    line = {};
     if (file_ == nullptr || failed_) return false;
     const std::size_t keep = size_ > 0 ? size_ - 1 : 0;  // bytes a line buffer holds
     std::size_t scanned = 0;                             // bytes after start_ known to hold no "\n"
     for (;;) {
-        const char* begin = buffer_.data() + start_;
-        const std::size_t available = buffer_.size() - start_;
+        const char* begin = buffer_.get() + start_;
+        const std::size_t available = end_ - start_;
         const void* found =
             available > scanned ? std::memchr(begin + scanned, '\n', available - scanned) : nullptr;
         if (found != nullptr) {
@@ -68,7 +106,7 @@ bool LineReader::next(std::string& line) {
                 length = keep;  // split: the rest is the next piece
                 consumed = keep;
             }
-            line.assign(begin, length);
+            line = {begin, length};
             start_ += consumed;
             return true;
         }
@@ -76,7 +114,7 @@ bool LineReader::next(std::string& line) {
         // A split piece can be cut without waiting for its line end; one
         // byte more is kept so that a "\r\n" after a full piece stays whole.
         if (limit_ == LineLimit::split && available > keep + 1) {
-            line.assign(begin, keep);
+            line = {begin, keep};
             start_ += keep;
             return true;
         }
@@ -85,9 +123,9 @@ bool LineReader::next(std::string& line) {
             return false;
         }
         if (!fill()) {
-            const std::size_t rest = buffer_.size() - start_;
-            if (std::ferror(file_) != 0 || rest == 0) {
-                ended_ = std::ferror(file_) == 0;
+            const std::size_t rest = end_ - start_;
+            if (readError_ || rest == 0) {
+                ended_ = !readError_;
                 failed_ = true;
                 return false;
             }
@@ -98,15 +136,22 @@ bool LineReader::next(std::string& line) {
                 return false;
             }
             if (limit_ == LineLimit::split && rest > keep) {
-                line.assign(buffer_.data() + start_, keep);
+                line = {buffer_.get() + start_, keep};
                 start_ += keep;
                 return true;
             }
-            line.assign(buffer_.data() + start_, rest);
-            start_ = buffer_.size();
+            line = {buffer_.get() + start_, rest};
+            start_ = end_;
             return true;
         }
     }
+}
+
+bool LineReader::next(std::string& line) {
+    std::string_view view;
+    const bool read = next(view);
+    line.assign(view);
+    return read;
 }
 
 TextWriter::~TextWriter() { close(); }
@@ -114,38 +159,58 @@ TextWriter::~TextWriter() { close(); }
 bool TextWriter::open(const std::string& path) {
     close();
     failed_ = false;
+    used_ = 0;
     if (isFolder(path)) return false;
     file_ = std::fopen(path.c_str(), "wb");
-    return file_ != nullptr;
+    if (file_ == nullptr) return false;
+    std::setvbuf(file_, nullptr, _IONBF, 0);  // our own buffer is the only one
+    if (!buffer_) buffer_ = std::make_unique<char[]>(BUFFER_SIZE);
+    return true;
 }
 
-void TextWriter::write(const std::string& text) {
-    if (file_ == nullptr || failed_) return;
-    // Converted in chunks so that a text of many short lines costs few calls.
-    constexpr std::size_t CHUNK = 1 << 16;
-    char chunk[CHUNK + 2];
-    std::size_t used = 0;
-    for (char c : text) {
-        if (c == '\n') chunk[used++] = '\r';
-        chunk[used++] = c;
-        if (used >= CHUNK) {
-            if (std::fwrite(chunk, 1, used, file_) != used) failed_ = true;
-            used = 0;
-        }
+void TextWriter::flushBuffer() {
+    if (used_ > 0 && std::fwrite(buffer_.get(), 1, used_, file_) != used_) failed_ = true;
+    used_ = 0;
+}
+
+void TextWriter::append(const char* data, std::size_t size) {
+    while (size > 0) {
+        if (used_ == BUFFER_SIZE) flushBuffer();
+        const std::size_t n = std::min(size, BUFFER_SIZE - used_);
+        std::memcpy(buffer_.get() + used_, data, n);
+        used_ += n;
+        data += n;
+        size -= n;
     }
-    if (used > 0 && std::fwrite(chunk, 1, used, file_) != used) failed_ = true;
 }
 
-void TextWriter::writeLine(const std::string& line) {
+void TextWriter::write(std::string_view text) {
+    if (file_ == nullptr || failed_) return;
+    // Whole runs between line ends are copied at once; each "\n" becomes CR LF.
+    const char* begin = text.data();
+    const char* const end = begin + text.size();
+    while (begin != end) {
+        const void* found = std::memchr(begin, '\n', end - begin);
+        const char* const stop = found != nullptr ? static_cast<const char*>(found) : end;
+        append(begin, stop - begin);
+        if (stop == end) break;
+        append("\r\n", 2);
+        begin = stop + 1;
+    }
+}
+
+void TextWriter::writeLine(std::string_view line) {
     write(line);
-    write("\n");
+    if (file_ != nullptr && !failed_) append("\r\n", 2);
 }
 
 bool TextWriter::close() {
     if (file_ == nullptr) return false;
+    if (!failed_) flushBuffer();
     if (std::fflush(file_) != 0) failed_ = true;
     if (std::fclose(file_) != 0) failed_ = true;
     file_ = nullptr;
+    used_ = 0;
     return !failed_;
 }
 
@@ -162,7 +227,7 @@ bool ReplacingWriter::open(const std::string& path) {
     // written is refused here, as writing it in place would be.
     if (isFolder(path) || (fileExists(path) && ::access(path.c_str(), W_OK) != 0)) return false;
     path_ = path;
-    temporary_ = path + ".new~";
+    temporary_ = path + REPLACING_SUFFIX;
     return out_.open(temporary_);
 }
 

@@ -2,8 +2,11 @@
 // Text-mode files as the system sees them: CR LF on disk, "\n" in memory.
 // Every file of the system is read and written through these two classes.
 
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -28,8 +31,19 @@ class LineReader {
     LineReader& operator=(const LineReader&) = delete;
 
     bool open(const std::string& path, LineLimit limit = LineLimit::none, std::size_t size = 0);
+    // Opens the file to read only its bytes from `begin` up to `end` (lines
+    // of any length): a part of a file that starts and ends at line starts
+    // reads the very lines a reading of the whole file gives for it.
+    bool openPart(const std::string& path, std::uint64_t begin, std::uint64_t end);
     bool isOpen() const { return file_ != nullptr; }
     void close();
+    // The reading ends at byte `end` of the file (a line start after the
+    // ones already read); bytes read ahead beyond it are dropped.
+    void endAt(std::uint64_t end);
+    // The offset in the file of the first byte not yet given out as a line.
+    std::uint64_t position() const { return origin_ + start_; }
+    // True when the reading ended at a read error rather than the end.
+    bool readError() const { return readError_; }
 
     // The next line into `line`. False at the end of the file, after a read
     // error and, with LineLimit::stop, at an over-long line; every later call
@@ -38,6 +52,9 @@ class LineReader {
     // After next() gave false: true when the file had no more lines, false
     // when an over-long line or a read error ended it.
     bool atEnd() const { return ended_; }
+    // The same, the line left in the reader's buffer: valid until the next
+    // call, which a board of short lines then costs no copy.
+    bool next(std::string_view& line);
 
   private:
     bool fill();  // more bytes into the buffer; false at the end or an error
@@ -46,8 +63,15 @@ class LineReader {
     LineLimit limit_ = LineLimit::none;
     std::size_t size_ = 0;
     bool failed_ = false;
+    bool readError_ = false;
     bool ended_ = false;
-    std::string buffer_;
+    std::uint64_t origin_ = 0;         // file offset of buffer_[0]
+    std::uint64_t left_ = UINT64_MAX;  // bytes the reader may still read from the file
+    // Bytes read ahead, never cleared before use: a small file costs no
+    // more than its own bytes.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
+    std::size_t end_ = 0;    // bytes held in buffer_
     std::size_t start_ = 0;  // first unread byte of buffer_
 };
 
@@ -64,20 +88,31 @@ class TextWriter {
     // (including a folder of that name).
     bool open(const std::string& path);
     bool isOpen() const { return file_ != nullptr; }
-    void write(const std::string& text);
-    void writeLine(const std::string& line);  // the line and a line end
+    void write(std::string_view text);
+    void writeLine(std::string_view line);  // the line and a line end
     bool ok() const { return file_ != nullptr && !failed_; }
     bool close();  // flushes; true when every write reached the file
 
   private:
+    // Text goes out through one large buffer of our own: a board of short
+    // lines then costs a few system calls, not two library calls a line.
+    static constexpr std::size_t BUFFER_SIZE = 1 << 18;
+    void append(const char* data, std::size_t size);
+    void flushBuffer();
+
     std::FILE* file_ = nullptr;
     bool failed_ = false;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
 };
 
+// What the file written beside a target is named: the target's name and this.
+inline constexpr const char* REPLACING_SUFFIX = ".new~";
+
 // Writes a file that replaces another in one step: the text goes to a file
-// beside it, which commit() renames into place. Until then, and after any
-// failure, the old file stays whole; a writer dropped without a successful
-// commit removes what it wrote.
+// beside it (named with REPLACING_SUFFIX), which commit() renames into place. Until then, and after
+// any failure, the old file stays whole; a writer dropped without a successful commit removes what
+// it wrote.
 class ReplacingWriter {
   public:
     ReplacingWriter() = default;
@@ -89,7 +124,9 @@ class ReplacingWriter {
     // or a file that may not be written.
     bool open(const std::string& path);
     bool isOpen() const { return out_.isOpen(); }
-    void write(const std::string& text) { out_.write(text); }
+    void write(std::string_view text) { out_.write(text); }
+    void writeLine(std::string_view line) { out_.writeLine(line); }
+    bool ok() const { return out_.ok(); }  // no write has failed so far
     // True when every write reached the disk and the file is in place.
     bool commit();
     void discard();

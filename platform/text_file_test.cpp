@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "testsupport/temp_dir.h"
@@ -153,6 +155,78 @@ TEST_F(TextFileTest, WriterReportsAFullDevice) {
     if (!out.open("/dev/full")) GTEST_SKIP() << "no /dev/full";
     out.write(std::string(1 << 16, 'x'));
     EXPECT_FALSE(out.close());
+}
+
+}  // namespace
+
+namespace {
+
+// Texts larger than the writer's and the reader's buffers, with line ends
+// and CR LF pairs falling on every edge of them: what is written reads back
+// line for line, and the file holds each "\n" as CR LF.
+TEST_F(TextFileTest, LargeTextsCrossTheBufferEdgesWhole) {
+    std::string text;
+    std::vector<std::string> lines;
+    for (std::size_t length : {0u, 1u, 70000u, 5u, (1u << 18) - 3, 2u, 300000u, 7u}) {
+        std::string line(length, 'a');
+        for (std::size_t i = 0; i < length; i += 997) line[i] = static_cast<char>('b' + i % 20);
+        lines.push_back(line);
+        text += line;
+        text += '\n';
+    }
+    platform::TextWriter out;
+    ASSERT_TRUE(out.open("big.txt"));
+    out.write(text.substr(0, 100000));  // a write may end inside a line
+    out.write(text.substr(100000));
+    out.writeLine("last");
+    ASSERT_TRUE(out.close());
+    lines.push_back("last");
+
+    std::string crlf;
+    for (const std::string& line : lines) crlf += line + "\r\n";
+    EXPECT_EQ(readBytes("big.txt"), crlf);
+    EXPECT_EQ(readAll("big.txt"), lines);
+}
+
+// A part between two line starts reads the very lines of the whole file, and
+// position() gives each line's start; lines longer than the read-ahead too.
+TEST_F(TextFileTest, PartsReadTheLinesOfTheWhole) {
+    const std::string bytes = "a\r\n\r\nbb\ncc\r\r\n" + std::string(200000, 'x') + "\r\nd\n\ne";
+    writeBytes("part.txt", bytes);
+    std::vector<std::uint64_t> starts = {0};
+    std::vector<std::string> lines;
+    {
+        LineReader whole("part.txt");
+        for (std::string line; whole.next(line);) {
+            lines.push_back(line);
+            starts.push_back(whole.position());
+        }
+    }
+    ASSERT_EQ(starts.back(), bytes.size());
+    for (std::size_t first = 0; first < lines.size(); ++first) {
+        for (std::size_t last = first; last <= lines.size(); ++last) {
+            LineReader part;
+            ASSERT_TRUE(part.openPart("part.txt", starts[first], starts[last]));
+            std::string line;
+            for (std::size_t k = first; k < last; ++k) {
+                ASSERT_EQ(part.position(), starts[k]);
+                ASSERT_TRUE(part.next(line));
+                EXPECT_EQ(line, lines[k]) << first << " " << last;
+            }
+            EXPECT_FALSE(part.next(line)) << first << " " << last;
+            EXPECT_FALSE(part.readError());
+        }
+        // A reader of the whole file told to end there after reading ahead.
+        LineReader whole("part.txt");
+        std::string line;
+        for (std::size_t k = 0; k < first; ++k) ASSERT_TRUE(whole.next(line));
+        whole.endAt(starts[first + 1]);
+        ASSERT_TRUE(whole.next(line));
+        EXPECT_EQ(line, lines[first]);
+        EXPECT_FALSE(whole.next(line));
+    }
+    LineReader none;
+    EXPECT_FALSE(none.openPart("missing.txt", 0, 10));
 }
 
 }  // namespace

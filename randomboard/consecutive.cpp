@@ -1,6 +1,5 @@
 #include "randomboard/consecutive.h"
 
-#include <cstdio>
 #include <limits>
 
 #include "board/to_int.h"
@@ -78,8 +77,13 @@ std::string Consecutive::advanceTime() {
     std::int64_t day = (hour * 3600 + minute * 60 + second + SECONDS_PER_STEP) % SECONDS_PER_DAY;
     if (day < 0) day += SECONDS_PER_DAY;
 
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(day / 3600),
-                  static_cast<int>(day / 60 % 60), static_cast<int>(day % 60));
+    // hh:mm:ss; day lies in [0, 24 h), so every field has two digits.
+    const int fields[3] = {static_cast<int>(day / 3600), static_cast<int>(day / 60 % 60),
+                           static_cast<int>(day % 60)};
+    std::string text = "00:00:00";
+    for (int k = 0; k < 3; ++k) {
+        text[3 * k] = static_cast<char>('0' + fields[k] / 10);
+        text[3 * k + 1] = static_cast<char>('0' + fields[k] % 10);
+    }
     return text;
 }

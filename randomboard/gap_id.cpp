@@ -30,6 +30,13 @@ void GapID::scanLine(const std::string& line) {
 }
 
 bool GapID::readIds() {
+    // tarvik asks for the file at every ID, so that a change takes effect at
+    // the next one; an unchanged file gives the codes it gave before. The
+    // stamp is taken before the read: a change during it shows next time.
+    platform::FileStamp stamp;
+    const bool stamped = platform::fileStamp(ID_CODE_FILE, stamp);
+    if (stamped && readStamp == stamp && readLimit == lineLimit) return true;
+    readStamp.reset();
     platform::LineReader in;
     if (!in.open(ID_CODE_FILE, lineLimit, ID_BUFFER_SIZE)) {
         errorText = READ_ERROR_TEXT;
@@ -39,6 +46,10 @@ bool GapID::readIds() {
     std::string line;
     while (in.next(line)) scanLine(line);
     codeCount = static_cast<std::int32_t>(codes.size());
+    if (stamped && platform::stampSettled(stamp)) {
+        readStamp = stamp;
+        readLimit = lineLimit;
+    }
     return true;
 }
 

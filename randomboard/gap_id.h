@@ -6,11 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "board/texts.h"
+#include "platform/files.h"
 #include "platform/text_file.h"
 #include "randomboard/prng.h"
 
@@ -25,7 +27,8 @@ class GapID {
     explicit GapID(std::unique_ptr<PRNG> source);
 
     // Reads the whole ID code file into `codes`. False, with errorText set and
-    // the old list kept, when it cannot be opened.
+    // the old list kept, when it cannot be opened. A file unchanged since a
+    // read (the same stamp, settled then) is not read again.
     bool readIds();
     // A new ID (12 bytes), or "" when the file cannot be read or holds no code.
     std::string nextId();
@@ -68,4 +71,9 @@ class GapID {
 
   private:
     void scanLine(const std::string& line);
+
+    // The stamp of the file `codes` were read from, kept only when it was
+    // settled before the read, and the line limit they were read with.
+    std::optional<platform::FileStamp> readStamp;
+    platform::LineLimit readLimit = platform::LineLimit::none;
 };

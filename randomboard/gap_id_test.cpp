@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/clock.h"
@@ -71,6 +74,30 @@ TEST_F(GapIDTest, ReadsTheCodesOfTheFile) {
         EXPECT_EQ(gap.codes, c.codes) << c.file;
         EXPECT_EQ(gap.codeCount, static_cast<std::int32_t>(c.codes.size()));
     }
+}
+
+// The file is asked for at every ID: a change, even one that keeps its size
+// within the same second, is read at the next; an unchanged file whose last
+// change has settled is not read again.
+TEST_F(GapIDTest, ReadsAgainOnlyAChangedFile) {
+    writeBytes("mepsa.txt", "01 02\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    GapID gap = scripted({0});
+    ASSERT_TRUE(gap.readIds());
+    EXPECT_EQ(gap.codes, (std::vector<std::int32_t>{1, 2}));
+    gap.codes = {9};  // what a new read would replace
+    ASSERT_TRUE(gap.readIds());
+    EXPECT_EQ(gap.codes, (std::vector<std::int32_t>{9}));
+    gap.lineLimit = platform::LineLimit::split;  // another limit: read again
+    ASSERT_TRUE(gap.readIds());
+    EXPECT_EQ(gap.codes, (std::vector<std::int32_t>{1, 2}));
+    for (const char* file : {"03 04\n", "05 06\n", "07 08\n"}) {
+        writeBytes("mepsa.txt", file);
+        ASSERT_TRUE(gap.readIds());
+        EXPECT_EQ(gap.codes, (std::vector<std::int32_t>{file[1] - '0', file[4] - '0'}));
+    }
+    ASSERT_EQ(::unlink("mepsa.txt"), 0);
+    EXPECT_FALSE(gap.readIds());
 }
 
 TEST_F(GapIDTest, SplitReadingTakesLongLinesInPieces) {

@@ -80,21 +80,13 @@ void init_by_array(const std::uint32_t key[], std::int32_t keyLength) {
     mt[0] = 0x80000000u;  // non-zero initial state
 }
 
-std::uint32_t genrand_int32() {
-    if (mti >= MT_N) {
-        if (mti == MT_UNSEEDED) init_genrand(5489u);
-        std::int32_t k = 0;
-        for (; k < MT_N - MT_M; ++k) mt[k] = twist(mt[k], mt[k + 1], mt[k + MT_M]);
-        for (; k < MT_N - 1; ++k) mt[k] = twist(mt[k], mt[k + 1], mt[k + MT_M - MT_N]);
-        mt[MT_N - 1] = twist(mt[MT_N - 1], mt[0], mt[MT_M - 1]);
-        mti = 0;
-    }
-    std::uint32_t y = mt[mti++];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9d2c5680u;
-    y ^= (y << 15) & 0xefc60000u;
-    y ^= y >> 18;
-    return y;
+void genrand_refill() {
+    if (mti == MT_UNSEEDED) init_genrand(5489u);
+    std::int32_t k = 0;
+    for (; k < MT_N - MT_M; ++k) mt[k] = twist(mt[k], mt[k + 1], mt[k + MT_M]);
+    for (; k < MT_N - 1; ++k) mt[k] = twist(mt[k], mt[k + 1], mt[k + MT_M - MT_N]);
+    mt[MT_N - 1] = twist(mt[MT_N - 1], mt[0], mt[MT_M - 1]);
+    mti = 0;
 }
 
 void seed_generator(std::int64_t seed, std::int32_t idling) {

@@ -18,7 +18,18 @@ extern std::int32_t mti;
 // The three steps of the MT19937 reference.
 void init_genrand(std::uint32_t s);
 void init_by_array(const std::uint32_t key[], std::int32_t keyLength);
-std::uint32_t genrand_int32();
+// Makes the next 624 words (seeding with 5489 first when never seeded).
+void genrand_refill();
+// Inline: kivur draws some twenty numbers for every pick.
+inline std::uint32_t genrand_int32() {
+    if (mti >= MT_N) genrand_refill();
+    std::uint32_t y = mt[mti++];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680u;
+    y ^= (y << 15) & 0xefc60000u;
+    y ^= y >> 18;
+    return y;
+}
 
 // Reseeds the state from `seed` and drops `idling` outputs. A seed below
 // 1000000000 gets 1000000000 added; the four overlapping three-character

@@ -7,6 +7,7 @@
 #include "board/texts.h"
 #include "passes/table_csv.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 #include "platform/text_file.h"
 #include "runs/count_runs.h"
 #include "runs/edit_count.h"
@@ -21,6 +22,15 @@ constexpr std::size_t TEST_BUFFER_SIZE = 256;
 }  // namespace
 
 bool BatchDriver::runCommandLine(const std::string& commandLine) {
+    return run(optionWords(commandLine));
+}
+
+bool BatchDriver::runCommandLine(const std::vector<std::string>& arguments) {
+    return run(optionWords(arguments));
+}
+
+bool BatchDriver::run(const std::vector<std::string>& words) {
+    platform::giveBackLargeBlocks();
     setStartValues();
     SharedSettings.csvRun = false;
     SharedSettings.twoLineWho = false;
@@ -40,7 +50,7 @@ bool BatchDriver::runCommandLine(const std::string& commandLine) {
         errorText = userMessage("ifstream in( ") + manageFile + CLOSE_TEXT;
         return fail();
     }
-    if (!applyWords(commandLine)) return false;
+    if (!applyWords(words)) return false;
     // The board text about to be read is kept even when its name matches.
     if (removeTemporary) removeTemporaryFiles(settings.whoFile);
     if (!editBoardText()) return false;
@@ -72,9 +82,9 @@ bool BatchDriver::readSettings() {
     return true;
 }
 
-bool BatchDriver::applyWords(const std::string& commandLine) {
+bool BatchDriver::applyWords(const std::vector<std::string>& words) {
     const ManageSettings fromFile = settings;
-    for (const std::string& word : optionWords(commandLine)) {
+    for (const std::string& word : words) {
         if (applySettingsWord(word, WordSource::commandLine, settings)) continue;
         if (word == "-i") {
             SharedSettings.twoLineWho = true;

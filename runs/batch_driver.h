@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "board/manage_file.h"
 #include "board/manage_settings.h"
@@ -17,6 +18,9 @@ class BatchDriver {
     // settings file, after "-V" or "-VC", after "-q", and after a failure,
     // whose message is then in "error.txt" and `failed` set.
     bool runCommandLine(const std::string& commandLine);
+    // The same with the words as the program's arguments hold them, the
+    // program's name first (no line to split).
+    bool runCommandLine(const std::vector<std::string>& arguments);
 
     // The settings file's values as the words left them.
     ManageSettings settings;
@@ -37,7 +41,8 @@ class BatchDriver {
     void setStartValues();
     bool readSettings();
     // False at "-V" or "-VC", after the version file was written.
-    bool applyWords(const std::string& commandLine);
+    bool applyWords(const std::vector<std::string>& words);
+    bool run(const std::vector<std::string>& words);
     bool editBoardText();
     bool checkBoardText();
     bool writeCsvTable();

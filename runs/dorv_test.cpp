@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "testsupport/fixtures.h"
 #include "testsupport/program_run.h"
 
@@ -50,11 +53,25 @@ class DorvTest : public testsupport::TempDirTest {
         return run.status;
     }
 
-    // dorv ended on a failure whose message is `message`.
+    // Starts dorv without waiting for it.
+    void start(const std::vector<std::string>& arguments) {
+        started_ = testsupport::startProgram(DORV_PATH, arguments);
+    }
+    // What the started dorv has written on standard error so far.
+    std::string errorsSoFar() const { return testsupport::errorsSoFar(started_); }
+    // Waits for the started dorv: its exit status, its standard error in `errors`.
+    int finish() {
+        const testsupport::ProgramRun run = testsupport::finishProgram(started_);
+        errors = run.err;
+        return run.status;
+    }
+
+    // dorv ended on a failure whose message is `message`, in "error.txt"
+    // and on standard error.
     void expectFailure(const std::vector<std::string>& arguments, const std::string& message) {
         EXPECT_EQ(dorv(arguments), 1);
         EXPECT_EQ(readBytes("error.txt"), message + "\r\n");
-        EXPECT_EQ(errors, "");
+        EXPECT_EQ(errors, "dorv: " + message + "\n");
     }
     // dorv ended well, with the two CSV tables written and no "error.txt";
     // unless "-q" was given, it tried to open the window.
@@ -68,13 +85,14 @@ class DorvTest : public testsupport::TempDirTest {
     // number ("who<serial>-<minute>-<second>.csv") is the highest.
     static std::string sortedTable() {
         std::string newest;
-        for (const std::string& name : files("who*.csv"))
+        for (const std::string& name : files("who*-*.csv"))
             if (newest.empty() || std::atoi(name.c_str() + 3) > std::atoi(newest.c_str() + 3))
                 newest = name;
         return newest.empty() ? "(no table)" : readBytes(newest);
     }
 
     std::string errors;
+    testsupport::StartedProgram started_;
 };
 
 TEST_F(DorvTest, FirstStartWritesTheSettingsFileOnly) {
@@ -103,17 +121,21 @@ TEST_F(DorvTest, VersionFileAnswersVAndVC) {
 TEST_F(DorvTest, ARunRemovesOldTemporaryFilesAndWritesTheTables) {
     writeManage();
     writeLines("who.txt", tripletBoard());
-    for (const char* old : {"error.txt", "who1-2-3.txt", "who4.csv", "tabulate.txt", "x.txt"})
-        writeBytes(old, "old");
+    const std::vector<const char*> old = {"error.txt", "who1-2-3.txt", "who4-5.csv",
+                                          "who6-7.txt.new~", "to.txt.new~"};
+    // A user's files whose names only look like the programs' own.
+    const std::vector<const char*> users = {"tabulate.txt",   "x.txt",      "who_thread42.txt",
+                                            "who_backup.txt", "errata.txt", "who4.csv",
+                                            "board.txt.new~"};
+    for (const char* name : old) writeBytes(name, "old");
+    for (const char* name : users) writeBytes(name, "user");
     ASSERT_EQ(::mkdir("whodir.txt", 0755), 0);
     expectSuccess({});
-    EXPECT_FALSE(fileExists("who1-2-3.txt"));
-    EXPECT_FALSE(fileExists("who4.csv"));
+    for (const char* name : old) EXPECT_FALSE(fileExists(name)) << name;
+    for (const char* name : users) EXPECT_EQ(readBytes(name), "user") << name;
     EXPECT_TRUE(fileExists("who.txt"));
-    EXPECT_TRUE(fileExists("tabulate.txt"));
-    EXPECT_TRUE(fileExists("x.txt"));
     EXPECT_TRUE(isFolder("whodir.txt"));
-    EXPECT_EQ(files("who*.csv").size(), 2u);
+    EXPECT_EQ(files("who*-*.csv").size(), 2u);
     const std::string table = sortedTable();
     EXPECT_EQ(table.find(WINNER + ","), 2u);  // "8," first
     EXPECT_NE(table.find(RUNNER), std::string::npos);
@@ -162,6 +184,10 @@ TEST_F(DorvTest, QuotedArgumentsStayOneWord) {
     writeLines("my board.txt", tripletBoard());
     expectSuccess({"my board.txt", "-q"});
     EXPECT_NE(sortedTable().find(WINNER), std::string::npos);
+    // Quotes reach the program as typed, never as a command line's grouping.
+    writeLines("it's \"q\".txt", tripletBoard());
+    expectSuccess({"it's \"q\".txt", "-q"});
+    EXPECT_NE(sortedTable().find(WINNER), std::string::npos);
     // An empty argument ends the words: "none.txt" is never read.
     writeLines("who.txt", tripletBoard());
     expectSuccess({"", "none.txt"});
@@ -196,6 +222,48 @@ TEST_F(DorvTest, BoardTextFailures) {
     // The next start removes the old message.
     writeLines("who.txt", tripletBoard());
     expectSuccess({});
+}
+
+TEST_F(DorvTest, AFailureIsToldOnStandardErrorEvenWithoutErrorTxt) {
+    writeManage();
+    ASSERT_EQ(::mkdir("error.txt", 0755), 0);  // the log cannot be written
+    EXPECT_EQ(dorv({"none.txt"}), 1);
+    EXPECT_EQ(errors, "dorv: e12: ifstream test( none.txt )\n");
+    EXPECT_TRUE(isFolder("error.txt"));
+}
+
+TEST_F(DorvTest, ASecondStartWaitsForTheRunInTheFolder) {
+    writeManage();
+    writeLines("who.txt", tripletBoard());
+    auto* running = new platform::FolderLock("test");  // another run holds the folder
+    start({"-q"});
+    const std::string waiting = "dorv: waiting for the other run in this folder to end\n";
+    for (int i = 0; i < 1000 && errorsSoFar() != waiting; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(errorsSoFar(), waiting);
+    // It waits before it touches anything.
+    EXPECT_FALSE(fileExists("remove_e.txt"));
+    EXPECT_TRUE(files("who*.csv").empty());
+    delete running;
+    EXPECT_EQ(finish(), 0);
+    EXPECT_EQ(errors, waiting);
+    EXPECT_EQ(files("who*-*.csv").size(), 2u);
+}
+
+TEST_F(DorvTest, TheBackupIsNeverTheBoardEdited) {
+    // After an automatic edit, a start on "to.txt" would copy "who.txt" over
+    // it: the board text would be gone.
+    writeManage();
+    writeLines("to.txt", testsupport::matrixBoard());
+    writeLines("who.txt", tripletBoard());
+    const std::string board = readBytes("to.txt");
+    const std::string who = readBytes("who.txt");
+    expectFailure({"to.txt", "-q"},
+                  "e25: to.txt is the board text being edited; the backup of who.txt would "
+                  "replace it");
+    EXPECT_EQ(readBytes("to.txt"), board);
+    EXPECT_EQ(readBytes("who.txt"), who);
+    EXPECT_TRUE(files("who*-*.*").empty());
 }
 
 TEST_F(DorvTest, SettingsFileThatCannotBeRead) {

@@ -28,6 +28,9 @@ constexpr std::array SETTINGS_WORDS = {
 };
 // clang-format on
 
+// A line is cut into at most 12 fields, the first being the program's place.
+constexpr std::size_t MAX_WORDS = 11;
+
 }  // namespace
 
 std::vector<std::string> optionWords(const std::string& line) {
@@ -38,6 +41,15 @@ std::vector<std::string> optionWords(const std::string& line) {
         std::string word = words.fieldAt(n);
         if (word.empty()) break;
         result.push_back(std::move(word));
+    }
+    return result;
+}
+
+std::vector<std::string> optionWords(const std::vector<std::string>& arguments) {
+    std::vector<std::string> result;
+    for (std::size_t n = 1; n < arguments.size() && n < MAX_WORDS + 1; ++n) {
+        if (arguments[n].empty()) break;
+        result.push_back(arguments[n]);
     }
     return result;
 }

@@ -13,6 +13,9 @@ enum class WordSource { commandLine, optionLine };
 // Words 1 to 11 of `line` (word 0 is the program's place), up to the first
 // empty word.
 std::vector<std::string> optionWords(const std::string& line);
+// The same words from a program's arguments as the shell passed them (the
+// program's name first), so a name holding blanks or quotes stays whole.
+std::vector<std::string> optionWords(const std::vector<std::string>& arguments);
 
 // Applies a word that changes a setting: "-e", "-f", "-e-", "-p-", "-s-",
 // "-o", "-1-", "-t", and on a command line "-to-". False, with `settings`

@@ -23,6 +23,14 @@ bool WhoFileEdit::editWhoFile(const std::string& excludeFile, const PassOptions&
         Triplet detector(options);
         if (!detector.detectMatrices(whoFile)) return true;
     }
+    // The backup would replace the very board text about to be edited, and
+    // the copy back would then leave nothing of it: stop before writing.
+    if (platform::sameFile(whoFile, BACKUP_FILE)) {
+        errorText = userMessage("e25: ") + std::string(BACKUP_FILE) +
+                    userMessage(" is the board text being edited; the backup of ") + WHO_FILE +
+                    userMessage(" would replace it");
+        return false;
+    }
     // A missing "who.txt" (or a folder of that name) has nothing to keep; one
     // that cannot be kept, unreadable or not backed up, stops the edit before
     // anything could replace it.

@@ -16,6 +16,8 @@ class WhoFileEdit {
     // then names the last pass's output. False, with errorText, when a pass
     // failed or "to.txt" or "who.txt" could not be written: "who.txt" then
     // holds what it held before (or what an overwriting pass put there).
+    // False before anything is written when the board text is "to.txt"
+    // itself, however it is named (the backup would replace it).
     bool editWhoFile(const std::string& excludeFile, const PassOptions& options);
 
     // "who.txt" into "to.txt". False with e25 when "who.txt" cannot be opened

@@ -85,6 +85,33 @@ TEST_F(WhoFileEditTest, ANamedBoardReplacesWhoTxt) {
     EXPECT_EQ(readBytes("who.txt"), crlf(editedLines() + "\n"));
 }
 
+TEST_F(WhoFileEditTest, TheBackupNeverReplacesTheBoardBeingEdited) {
+    // "to.txt" named as itself, through a hard link and through a symbolic link.
+    for (const char* name : {"to.txt", "hard.txt", "soft.txt", "./to.txt"}) {
+        for (bool overwrite : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (overwrite ? " -o" : ""));
+            writeLines("to.txt", matrixBoard());
+            writeLines("who.txt", testsupport::tripletBoard());
+            ::unlink("hard.txt");
+            ::unlink("soft.txt");
+            ASSERT_EQ(::link("to.txt", "hard.txt"), 0);
+            ASSERT_EQ(::symlink("to.txt", "soft.txt"), 0);
+            const std::string board = readBytes("to.txt");
+            const std::string who = readBytes("who.txt");
+
+            WhoFileEdit whoEdit(name);
+            EXPECT_FALSE(edit(whoEdit, overwrite));
+            EXPECT_EQ(whoEdit.errorText,
+                      "e25: to.txt is the board text being edited; the backup of who.txt would "
+                      "replace it");
+            EXPECT_EQ(whoEdit.whoFile, name);
+            EXPECT_EQ(readBytes("to.txt"), board);
+            EXPECT_EQ(readBytes("who.txt"), who);
+            EXPECT_TRUE(files("who?*-*.txt").empty());
+        }
+    }
+}
+
 TEST_F(WhoFileEditTest, AFailingPassStopsTheEdit) {
     // Line 1 is no draw, but the matrix's card passes the layout test.
     std::vector<std::string> board = matrixBoard();

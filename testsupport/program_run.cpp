@@ -45,18 +45,22 @@ std::vector<std::string> splitWords(const std::string& words) {
 
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& outputPath) {
-    ProgramRun run;
+    StartedProgram started = startProgram(program, arguments, outputPath);
+    return finishProgram(started);
+}
+
+StartedProgram startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                            const std::string& outputPath) {
+    StartedProgram started;
     std::string programText = program;
     std::vector<std::string> words = arguments;
     std::vector<char*> argv = {programText.data()};
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    std::string outPath;
-    std::string errPath;
-    const int outFile = outputPath.empty() ? captureFile(outPath)
+    const int outFile = outputPath.empty() ? captureFile(started.outPath)
                                            : ::open(outputPath.c_str(), O_WRONLY | O_CREAT, 0644);
-    const int errFile = captureFile(errPath);
+    const int errFile = captureFile(started.errPath);
     if (outFile >= 0 && errFile >= 0) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -64,23 +68,33 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
         posix_spawn_file_actions_adddup2(&actions, errFile, 2);
         setSanitizerExitCode();
         pid_t pid = 0;
-        const int spawned =
-            ::posix_spawn(&pid, programText.c_str(), &actions, nullptr, argv.data(), environ);
+        if (::posix_spawn(&pid, programText.c_str(), &actions, nullptr, argv.data(), environ) == 0)
+            started.pid = pid;
         posix_spawn_file_actions_destroy(&actions);
-        int status = 0;
-        if (spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-            run.status = WEXITSTATUS(status);
     }
     if (outFile >= 0) ::close(outFile);
     if (errFile >= 0) ::close(errFile);
-    if (!outPath.empty()) {
-        run.out = readBytes(outPath);
-        ::unlink(outPath.c_str());
+    return started;
+}
+
+std::string errorsSoFar(const StartedProgram& started) { return readBytes(started.errPath); }
+
+ProgramRun finishProgram(StartedProgram& started) {
+    ProgramRun run;
+    int status = 0;
+    if (started.pid > 0 && ::waitpid(started.pid, &status, 0) == started.pid && WIFEXITED(status))
+        run.status = WEXITSTATUS(status);
+    started.pid = -1;
+    if (!started.outPath.empty()) {
+        run.out = readBytes(started.outPath);
+        ::unlink(started.outPath.c_str());
     }
-    if (!errPath.empty()) {
-        run.err = readBytes(errPath);
-        ::unlink(errPath.c_str());
+    if (!started.errPath.empty()) {
+        run.err = readBytes(started.errPath);
+        ::unlink(started.errPath.c_str());
     }
+    started.outPath.clear();
+    started.errPath.clear();
     return run;
 }
 

@@ -24,4 +24,17 @@ std::vector<std::string> splitWords(const std::string& words);
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& outputPath = "");
 
+// A program started without waiting for it, for runs that overlap.
+struct StartedProgram {
+    int pid = -1;
+    std::string outPath;  // where its captured streams go
+    std::string errPath;
+};
+StartedProgram startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                            const std::string& outputPath = "");
+// What it has written on standard error so far.
+std::string errorsSoFar(const StartedProgram& started);
+// Waits for it to end; its status and streams.
+ProgramRun finishProgram(StartedProgram& started);
+
 }  // namespace testsupport

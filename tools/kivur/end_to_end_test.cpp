@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -183,13 +184,16 @@ TEST_F(KivurEndToEnd, PickFileThatCannotBeCreatedOrWritten) {
     EXPECT_EQ(r.err, "kivur: cannot create kivur.txt\n");
     ASSERT_EQ(::rmdir("kivur.txt"), 0);
 
-    ASSERT_EQ(::symlink("/dev/full", "kivur.txt"), 0);
-    r = runKivur("-s5");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "kivur: cannot write kivur.txt\n");
-    r = runKivur("-s5 -L100000");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "kivur: cannot write kivur.txt\n");
+    // A full disk under the file written beside: the previous picks stay whole.
+    writeBytes("kivur.txt", "old\r\n");
+    for (const char* words : {"-s5", "-s5 -L100000"}) {
+        ASSERT_EQ(::symlink("/dev/full", "kivur.txt.new~"), 0);
+        r = runKivur(words);
+        EXPECT_EQ(r.status, 1) << words;
+        EXPECT_EQ(r.err, "kivur: cannot write kivur.txt\n") << words;
+        EXPECT_EQ(readBytes("kivur.txt"), "old\r\n") << words;
+        EXPECT_FALSE(std::filesystem::is_symlink("kivur.txt.new~")) << words;
+    }
 
     r = runKivur("-s5 -r", "/dev/full");
     EXPECT_EQ(r.status, 1);

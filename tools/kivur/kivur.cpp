@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <iterator>
+#include <optional>
 
 #include "board/numbered.h"
 #include "board/texts.h"
 #include "board/usage_text.h"
 #include "platform/clock.h"
+#include "platform/folder_lock.h"
 #include "platform/text_file.h"
 #include "randomboard/ball_cell_data.h"
 #include "randomboard/pick_draw.h"
@@ -21,7 +23,9 @@ constexpr double VERSION = 1.04;
 constexpr std::size_t CHUNK_BYTES = 1 << 16;
 
 // Where the picks go: "kivur.txt" through the text-mode writer (which turns
-// "\n" into CR LF), or standard output, which gets CR LF written out.
+// "\n" into CR LF), or standard output, which gets CR LF written out. The
+// file is written beside "kivur.txt" and renamed into place at the end, so a
+// failed or killed run leaves the previous pick file whole.
 class PickOutput {
   public:
     explicit PickOutput(bool standardOutput) : standardOutput_(standardOutput) {}
@@ -49,7 +53,7 @@ class PickOutput {
         flush();
         if (standardOutput_) {
             if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) failed_ = true;
-        } else if (!file_.close()) {
+        } else if (!file_.commit()) {
             failed_ = true;
         }
         return !failed_;
@@ -60,7 +64,7 @@ class PickOutput {
   private:
     bool standardOutput_;
     bool failed_ = false;
-    platform::TextWriter file_;
+    platform::ReplacingWriter file_;
     std::string buffer_;
 };
 
@@ -133,6 +137,10 @@ int runKivur(const std::vector<std::string>& words) {
         settings.seed == 0 ? static_cast<std::int64_t>(platform::currentTime()) : settings.seed;
     seed_generator(seed, settings.idling);
 
+    // The pick file is written in the working folder, one run at a time:
+    // a dorv start there removes what a killed run left beside its files.
+    std::optional<platform::FolderLock> lock;
+    if (!settings.standardOutput) lock.emplace("kivur");
     PickOutput output(settings.standardOutput);
     if (!output.open()) {
         std::fprintf(stderr, userMessage("kivur: cannot create %s\n"), KIVUR_FILE);

@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "randomboard/prng.h"
 #include "testsupport/program_run.h"
 #include "testsupport/sjis.h"
@@ -104,9 +107,10 @@ class TarvikEndToEnd : public testsupport::TempDirTest {
 
 TEST_F(TarvikEndToEnd, DefaultRunRemovesOldOutputsAndCopiesWhoTxtInBlocksOf30) {
     for (int count : {60, 61, 0}) {
-        const std::vector<const char*> stale = {"error.txt", "err2.txt", "cmb1.txt",
-                                                "tab1.txt",  "unq1.txt", "who5-6.txt"};
-        const std::vector<const char*> kept = {"tabulate.txt", "who.csv", "other.txt"};
+        const std::vector<const char*> stale = {"error.txt",  "cmb1-2.txt", "tab3-4-5.txt",
+                                                "unq1-2.txt", "who5-6.txt", "who7-8.txt.new~"};
+        const std::vector<const char*> kept = {"tabulate.txt", "who.csv",  "other.txt",
+                                               "err2.txt",     "cmb1.txt", "table.txt"};
         for (const char* name : stale) writeBytes(name, "old");
         for (const char* name : kept) writeBytes(name, "keep");
         writeLines("who.txt", numberedLines(count));
@@ -322,10 +326,10 @@ TEST_F(TarvikEndToEnd, FailuresAreReportedOnStandardError) {
         {"no date line", "hello\r\nworld\r\n", "", "", "hello\nlineType->dateLine(): r <= 0\n",
          "-"},
         {"short line", "\r\n", "", "", "\nlineType->dateLine(): r <= 0\n", "-"},
+        // The output was named, but a failed run removes it.
         {"no input", crlf(TEMPLATE + "\n"), "-r- nosuch.txt", outputName() + "\n", "nosuch.txt\n",
-         onDisk({generated(1)})},
-        {"lower-case v", crlf(TEMPLATE + "\n"), "-v", outputName() + "\n", "-v\n",
-         onDisk({generated(1)})},
+         "-"},
+        {"lower-case v", crlf(TEMPLATE + "\n"), "-v", outputName() + "\n", "-v\n", "-"},
     };
     for (const Case& c : cases) {
         std::remove("tarvik.txt");
@@ -421,6 +425,28 @@ TEST_F(TarvikEndToEnd, WriteErrorOnTheOutputFails) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, outputName() + "\n");
     EXPECT_EQ(result.err, outputName() + "\n");
+    EXPECT_FALSE(platform::fileExists(outputName()));  // no partial output is left
+}
+
+TEST_F(TarvikEndToEnd, WaitsForTheRunInTheFolderBeforeItTouchesAnything) {
+    writeLines("who.txt", {"a"});
+    writeBytes("who5-6.txt", "old");
+    auto* running = new platform::FolderLock("test");  // a dorv run holds the folder
+    ::setenv("TARVIK_FIXED_TIME", std::to_string(FIXED_TIME).c_str(), 1);
+    testsupport::StartedProgram tarvik = testsupport::startProgram(TARVIK_FIXED_CLOCK_PATH, {});
+    ::unsetenv("TARVIK_FIXED_TIME");
+    const std::string waiting = "tarvik: waiting for the other run in this folder to end\n";
+    for (int i = 0; i < 1000 && testsupport::errorsSoFar(tarvik) != waiting; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(testsupport::errorsSoFar(tarvik), waiting);
+    EXPECT_EQ(readBytes("who5-6.txt"), "old");
+    EXPECT_FALSE(platform::fileExists(outputName()));
+    delete running;
+    const Result result = testsupport::finishProgram(tarvik);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, waiting);
+    EXPECT_EQ(readBytes(outputName()), onDisk({generated(1), "a"}));
+    EXPECT_FALSE(platform::fileExists("who5-6.txt"));
 }
 
 TEST_F(TarvikEndToEnd, ListThatCannotBeWrittenLeavesEveryFile) {

@@ -9,6 +9,7 @@
 #include "board/time_name.h"
 #include "board/usage_text.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/text_file.h"
 #include "randomboard/consecutive.h"
 #include "tools/tarvik/tarvik_consecutive.h"
@@ -34,7 +35,7 @@ void message(const std::string& text) {
 }  // namespace
 
 const std::vector<std::string> TEMPORARY_PATTERNS = {
-    "err*.txt", "cmb*.txt", "tab*.txt", "unq*.txt", "who*.txt", "", "", "",
+    "err*.txt", "cmb*.txt", "tab*.txt", "unq*.txt", "who*.txt", "*.new~", "", "",
 };
 
 std::int32_t matrixState = 0;
@@ -84,12 +85,12 @@ void removeTemporaryFiles(const std::string& inputName) {
     ::removeTemporaryFiles(TEMPORARY_PATTERNS, inputName);
 }
 
-bool endsMatrix(const std::string& line) {
+bool endsMatrix(std::string_view line) {
     // The pair is taken as if "41" followed the line: "41" without a digit,
     // the digit and "4" when the line ends with its first digit.
     std::string pair = "41";
     const std::size_t at = line.find_first_of("0123456789");
-    if (at != std::string::npos) {
+    if (at != std::string_view::npos) {
         pair[0] = line[at];
         pair[1] = at + 1 < line.size() ? line[at + 1] : '4';
     }
@@ -113,6 +114,9 @@ int runTarvik(const std::vector<std::string>& words) {
         printUsage(settings.usage == Usage::withComments);
         return 1;
     }
+    // One run at a time in a folder, for the whole run: a dorv start would
+    // otherwise remove the output being written.
+    const platform::FolderLock lock("tarvik");
     if (settings.removeTemporary) removeTemporaryFiles(settings.inputName);
 
     const std::string templateName(TEMPLATE_FILE);
@@ -155,15 +159,18 @@ int runTarvik(const std::vector<std::string>& words) {
     platform::LineReader input;
     if (!input.open(settings.inputName, platform::LineLimit::split, MAIN_BUFFER_SIZE)) {
         message(settings.inputName);
-        if (!output.close()) message(outputName);
+        // A failed run leaves no partial output behind.
+        output.close();
+        platform::deleteFile(outputName);
         return 1;
     }
     // 64 bits: in matrix mode a block can outgrow any int32 line count.
     std::int64_t copied = 0;
-    while (output.ok() && input.next(line)) {
-        output.writeLine(line);
+    std::string_view piece;  // read in place: written before the next read
+    while (output.ok() && input.next(piece)) {
+        output.writeLine(piece);
         ++copied;
-        if (copied >= settings.lineCount && (!settings.matrixMode || endsMatrix(line))) {
+        if (copied >= settings.lineCount && (!settings.matrixMode || endsMatrix(piece))) {
             output.writeLine("");
             output.writeLine(lineType.nextHeader());
             copied = 0;
@@ -173,7 +180,10 @@ int runTarvik(const std::vector<std::string>& words) {
 
     const bool written = output.close();
     const std::string endStatus = lineType.statusText();
-    if (!written) message(outputName);
+    if (!written) {
+        message(outputName);
+        platform::deleteFile(outputName);
+    }
     if (endStatus != startStatus) message(endStatus);
     return written && endStatus == startStatus ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/texts.h"
@@ -53,7 +54,7 @@ extern std::int32_t matrixState;
 // True when `line` is the third row of a 3 x 3 matrix whose first two rows
 // were the two lines tested just before it. A row is known by its first
 // number alone.
-bool endsMatrix(const std::string& line);
+bool endsMatrix(std::string_view line);
 
 // The whole program; returns the exit status (0 or 1).
 int runTarvik(const std::vector<std::string>& words);

@@ -102,7 +102,7 @@ TEST_F(TarvikTemporaryFilesTest, ListsTarviksPatternsInOrder) {
 TEST_F(TarvikTemporaryFilesTest, RemovalSparesTheInputAndTheBoardTexts) {
     std::filesystem::create_directory("sub");
     for (const char* name : {"who.txt", "who5-6.txt", "who7-8.txt", "error.txt", "tabulate.txt",
-                             "cmb.txt", "sub/who1-2.txt"}) {
+                             "cmb1-1.txt", "sub/who1-2.txt"}) {
         writeBytes(name, "x");
     }
     struct Case {
@@ -116,12 +116,12 @@ TEST_F(TarvikTemporaryFilesTest, RemovalSparesTheInputAndTheBoardTexts) {
     };
     std::filesystem::create_symlink("who5-6.txt", "link.txt");
     for (const Case& c : cases) {
-        for (const char* name : {"who5-6.txt", "who7-8.txt", "error.txt", "cmb.txt"}) {
+        for (const char* name : {"who5-6.txt", "who7-8.txt", "error.txt", "cmb1-1.txt"}) {
             writeBytes(name, "x");
         }
         tarvik::removeTemporaryFiles(c.input);
         for (const char* name :
-             {"who.txt", "who5-6.txt", "who7-8.txt", "error.txt", "tabulate.txt", "cmb.txt"}) {
+             {"who.txt", "who5-6.txt", "who7-8.txt", "error.txt", "tabulate.txt", "cmb1-1.txt"}) {
             const bool kept = std::find(c.kept.begin(), c.kept.end(), name) != c.kept.end();
             EXPECT_EQ(platform::fileExists(name), kept) << c.input << " " << name;
         }

@@ -1,0 +1,120 @@
+#include "passes/table_rows.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/at_once.h"
+
+namespace {
+
+// Eight bytes of row from `at` as one number whose order is theirs, with
+// zero bytes past the row's end.
+std::uint64_t bigEndian(std::string_view row, std::size_t at) {
+    std::uint64_t value = 0;
+    for (std::size_t i = at; i < at + 8; ++i)
+        value = value << 8 | (i < row.size() ? static_cast<unsigned char>(row[i]) : 0u);
+    return value;
+}
+
+// Eight bytes at `at` as one number whose order is theirs.
+std::uint64_t wordAt(const char* at) {
+    std::uint64_t value;
+    std::memcpy(&value, at, sizeof value);
+    return __builtin_bswap64(value);
+}
+
+}  // namespace
+
+bool TableRows::greaterRest(const Row& a, const Row& b) {
+    // Rows this long share their first 16 bytes as written; the rest is
+    // compared a word at a time, in place of a library call for each pair.
+    constexpr std::size_t SHARED = 16;
+    if (a.size < SHARED || b.size < SHARED)
+        return std::string_view(a.data, a.size) > std::string_view(b.data, b.size);
+    const std::size_t common = std::min(a.size, b.size);
+    std::size_t i = SHARED;
+    for (; i + 8 <= common; i += 8) {
+        const std::uint64_t x = wordAt(a.data + i);
+        const std::uint64_t y = wordAt(b.data + i);
+        if (x != y) return x > y;
+    }
+    for (; i < common; ++i)
+        if (a.data[i] != b.data[i])
+            return static_cast<unsigned char>(a.data[i]) > static_cast<unsigned char>(b.data[i]);
+    return a.size > b.size;
+}
+
+void TableRows::add(std::string_view row) {
+    if (row.size() > blockFree_) {
+        const std::size_t size = std::max(BLOCK_SIZE, row.size());
+        blocks_.emplace_back(new char[size]);  // not cleared: pages are touched as rows come
+        blockEnd_ = blocks_.back().get();
+        blockFree_ = size;
+    }
+    char* const data = blockEnd_;
+    if (!row.empty()) std::memcpy(data, row.data(), row.size());
+    blockEnd_ += row.size();
+    blockFree_ -= row.size();
+    rows_.push_back({bigEndian(row, 0), bigEndian(row, 8), data, row.size()});
+}
+
+void TableRows::sortDescending() {
+    // First by the first 16 bytes as two numbers, which decide most places
+    // cheaply; then each run of rows that share them by the whole rows (a
+    // shorter row padded with zero bytes shares them with a longer one).
+    const auto byHeads = [](const Row& a, const Row& b) {
+        return a.head != b.head ? a.head > b.head : a.next > b.next;
+    };
+    const auto byRows = [](const Row& a, const Row& b) { return greaterRest(a, b); };
+    std::sort(rows_.begin(), rows_.end(), byHeads);
+    for (auto first = rows_.begin(); first != rows_.end();) {
+        auto last = first + 1;
+        while (last != rows_.end() && last->head == first->head && last->next == first->next)
+            ++last;
+        if (last - first > 1) std::sort(first, last, byRows);
+        first = last;
+    }
+}
+
+void TableRows::forEach(const std::vector<TableRows>& parts,
+                        const std::function<void(std::string_view)>& take) {
+    for (const TableRows& part : parts)
+        for (std::size_t i = 0; i < part.size(); ++i) take(part[i]);
+}
+
+void TableRows::forEachDescending(std::vector<TableRows>& parts,
+                                  const std::function<void(std::string_view)>& take) {
+    std::vector<std::function<void()>> sorts;
+    for (TableRows& part : parts) sorts.push_back([&part] { part.sortDescending(); });
+    platform::runAtOnce(sorts);
+    // Merged through a tree of losers: each row out costs one comparison
+    // on every level of the tree. Rows equal in every byte can come in any
+    // order.
+    const std::size_t k = parts.size();
+    if (k == 0) return;
+    std::vector<std::size_t> next(k, 0);
+    const auto before = [&](std::size_t a, std::size_t b) {
+        if (next[a] == parts[a].size()) return false;
+        if (next[b] == parts[b].size()) return true;
+        return greater(parts[a].rows_[next[a]], parts[b].rows_[next[b]]);
+    };
+    // Node 1 is the root, nodes below k play, node k + p is part p.
+    std::vector<std::size_t> loser(k);
+    const auto play = [&](auto& self, std::size_t node) -> std::size_t {
+        if (node >= k) return node - k;
+        const std::size_t a = self(self, 2 * node);
+        const std::size_t b = self(self, 2 * node + 1);
+        loser[node] = before(a, b) ? b : a;
+        return loser[node] == b ? a : b;
+    };
+    std::size_t winner = play(play, 1);
+    while (next[winner] < parts[winner].size()) {
+        const std::vector<Row>& rows = parts[winner].rows_;
+        const std::size_t taken = next[winner]++;
+        // The rows of a part come out in turn: their bytes are fetched ahead.
+        if (taken + 4 < rows.size()) __builtin_prefetch(rows[taken + 4].data);
+        take({rows[taken].data, rows[taken].size});
+        for (std::size_t node = (winner + k) / 2; node >= 1; node /= 2)
+            if (before(loser[node], winner)) std::swap(loser[node], winner);
+    }
+}

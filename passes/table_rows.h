@@ -1,0 +1,56 @@
+#pragma once
+// The rows of a CSV winner table held for writing and sorting: kept in blocks
+// that never move, so a large table is neither copied while it grows nor held
+// twice, and sorted as views.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class TableRows {
+  public:
+    // Adds a row (without its line end) after the others.
+    void add(std::string_view row);
+    // Room for `count` rows in all, so that adding them moves none.
+    void reserve(std::size_t count) { rows_.reserve(count); }
+    // Puts the rows in descending byte order, bytes read as unsigned values.
+    void sortDescending();
+    std::size_t size() const { return rows_.size(); }
+    std::string_view operator[](std::size_t index) const {
+        return {rows_[index].data, rows_[index].size};
+    }
+
+    // The rows of a table read in parts, one TableRows for each part in board
+    // order: `take` gets every row in board order.
+    static void forEach(const std::vector<TableRows>& parts,
+                        const std::function<void(std::string_view)>& take);
+    // Sorts every part (each on a thread of its own) and gives `take` all
+    // their rows in the order one sorted list of them would have.
+    static void forEachDescending(std::vector<TableRows>& parts,
+                                  const std::function<void(std::string_view)>& take);
+
+  private:
+    static constexpr std::size_t BLOCK_SIZE = 1 << 20;
+    struct Row {
+        std::uint64_t head;  // the first 8 bytes, big-endian, zero-padded
+        std::uint64_t next;  // the 8 bytes after them, the same way
+        const char* data;
+        std::size_t size;
+    };
+    // The descending order: by the first 16 bytes, then by the whole rows.
+    static bool greater(const Row& a, const Row& b) {
+        if (a.head != b.head) return a.head > b.head;
+        if (a.next != b.next) return a.next > b.next;
+        return greaterRest(a, b);
+    }
+    // a > b for two rows that share their first 16 bytes (zero-padded).
+    static bool greaterRest(const Row& a, const Row& b);
+
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::size_t blockFree_ = 0;  // bytes left in the last block
+    char* blockEnd_ = nullptr;   // first free byte of the last block
+    std::vector<Row> rows_;
+};

@@ -1,0 +1,41 @@
+#include "passes/table_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The order of the sorted copy: descending, bytes as unsigned values, for
+// rows that share long starts, are prefixes of each other, hold zero bytes
+// or are empty, and rows longer than a block.
+TEST(TableRowsTest, SortsLikeTheWholeRowsCompared) {
+    std::mt19937 random(7u);
+    const std::string starts[] = {
+        "",         "1,01 06 11 /16 2",  "1,01 06 11 /16 21 /", "8,01", std::string("2,\0\0", 4),
+        "\xff\x80", "1,01 06 11 /16 2\0"};
+    std::vector<std::string> expected;
+    TableRows rows;
+    for (int n = 0; n < 5000; ++n) {
+        std::string row = starts[random() % std::size(starts)];
+        const int extra = static_cast<int>(random() % 6);
+        for (int k = 0; k < extra; ++k)
+            row +=
+                "\0\x01"
+                "09 /\xfe"[random() % 7];
+        if (n == 17) row.append(3u << 20, 'x');  // larger than a block
+        expected.push_back(row);
+        rows.add(row);
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(rows[i], expected[i]);
+    std::sort(expected.begin(), expected.end(), std::greater<std::string>());
+    rows.sortDescending();
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << i;
+}
+
+}  // namespace
