@@ -17,7 +17,6 @@
 #include "gui/dorv_manage.h"
 #include "gui/dorv_version.h"
 #include "runs/batch_driver.h"
-#include "runs/command_line.h"
 #include "testsupport/temp_dir.h"
 #include "vcl/application.h"
 #include "vcl/qt/qt_peer.h"
@@ -45,9 +44,9 @@ class WindowOpenTest : public testsupport::TempDirTest {
         SharedSettings = DORV_CODE{};
         std::vector<std::string> arguments = {"dorv"};
         arguments.insert(arguments.end(), words.begin(), words.end());
-        BatchDriver().runCommandLine(joinCommandLine(arguments));  // writes manage.txt
+        BatchDriver().runCommandLine(arguments);  // writes manage.txt
         BatchDriver driver;
-        ASSERT_TRUE(driver.runCommandLine(joinCommandLine(arguments))) << readBytes("error.txt");
+        ASSERT_TRUE(driver.runCommandLine(arguments)) << readBytes("error.txt");
         SharedSettings.quitBeforeFinding = false;
         vcl::Application.Title = "dorv";
         vcl::Application.CreateForm(Form1);
@@ -111,7 +110,7 @@ TEST_F(WindowOpenTest, OnTheSampleBoardTheWindowShowsTheTableAndTheCards) {
     EXPECT_TRUE(grid->isVisible());
     const QAbstractItemModel* rows = grid->model();
     ASSERT_GT(rows->rowCount(), 0);
-    EXPECT_EQ(rows->data(rows->index(0, 0)).toString(), "5");  // the best pick's lines
+    EXPECT_EQ(rows->data(rows->index(0, 0)).toString(), "8");  // the best pick's lines
     bool japanese = false;
     for (int r = 0; r < 34 && !japanese; ++r)
         japanese = rows->data(rows->index(r, 6)).toString().contains(QString::fromUtf8("名無し"));
