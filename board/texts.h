@@ -22,6 +22,10 @@ inline constexpr const char* ID_CODE_FILE = "mepsa.txt";            // the poste
 inline constexpr const char* HELP_DOCUMENT = "dorv.pdf";            // "Help" of the window's dialogs
 inline constexpr const char* WINDOWS_HELP_DOCUMENT = "dorv.chm";    // "Windows" of the Version box
 
+// The program whose runs hold the working folder (its name starts the
+// waiting line on standard error).
+inline constexpr const char* DORV_PROGRAM = "dorv";
+
 // Texts the files and messages are built from.
 inline constexpr const char* LINE_END = "\n";                       // the writer turns it into CR LF
 inline constexpr const char* CLOSE_TEXT = " )";                     // ends every message that names a file

@@ -4,6 +4,7 @@
 #include "board/settings.h"
 #include "board/texts.h"
 #include "gui/dorv_main.h"
+#include "platform/folder_lock.h"
 #include "platform/text_file.h"
 #include "randomboard/consecutive.h"
 #include "randomboard/prng.h"
@@ -79,7 +80,11 @@ void TForm1::Awakening1Click(vcl::TObject*) {
     steps.serialNames = serialNames;
     steps.resultFile = resultFile;
     steps.lastError = errorText;
-    const bool made = runAwakening(manageFile, steps);
+    bool made = false;
+    {
+        const platform::FolderLock lock(DORV_PROGRAM);
+        made = runAwakening(manageFile, steps);
+    }
     resultFile = steps.resultFile;
     errorText = steps.lastError;
     if (!made) return;

@@ -8,7 +8,7 @@
 #include "board/shell_open.h"
 #include "gui/ok_cancel_dialog.h"
 #include "gui/winner_rows.h"
-#include "platform/file_age.h"
+#include "platform/files.h"
 #include "vcl/application.h"
 
 TOKBottomDlg1* OKBottomDlg1 = nullptr;
@@ -234,7 +234,7 @@ void TOKBottomDlg1::fitGridColumns() {
 }
 
 void TOKBottomDlg1::Timer1Timer(vcl::TObject*) {
-    const std::int64_t age = platform::fileAge(watchedFile);
+    const platform::FileStamp age = platform::fileAge(watchedFile);
     if (age != manageFileAge) {
         manageFileAge = age;
         readManageFile();

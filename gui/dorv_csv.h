@@ -17,6 +17,7 @@
 #include "board/manage_settings.h"
 #include "board/texts.h"
 #include "gui/winner_sections.h"
+#include "platform/files.h"
 #include "vcl/form.h"
 #include "vcl/header_control.h"
 #include "vcl/std_controls.h"
@@ -77,7 +78,7 @@ class TOKBottomDlg1 : public vcl::TForm {
     WinnerSections sections;  // the automatic widths and their flags
     bool headerResized = false;
     const std::string CLOSE_TEXT = ::CLOSE_TEXT;
-    std::int64_t manageFileAge = -1;
+    platform::FileStamp manageFileAge;
     std::string errorText;
     std::string manageFile;  // the settings file read; replaced at every layout pass
     std::string resultFile;  // the table last loaded

@@ -12,7 +12,8 @@
 #include "passes/dorv_mask.h"
 #include "passes/table_csv.h"
 #include "platform/cursor.h"
-#include "platform/file_age.h"
+#include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/text_file.h"
 #include "runs/count_runs.h"
 #include "runs/edit_count.h"
@@ -396,6 +397,7 @@ bool TForm1::startCount() {
     SharedSettings.csvRun = false;
     quitBeforeFinding = false;
     SharedSettings.quitBeforeFinding = false;
+    const platform::FolderLock lock(DORV_PROGRAM);
     EditCount editCount;
     editCount.configure(manageFile, runSettings());
     if (!runCount(editCount)) {
@@ -410,6 +412,7 @@ bool TForm1::startCount() {
 }
 
 bool TForm1::startPreedit() {
+    const platform::FolderLock lock(DORV_PROGRAM);
     EditCount editCount;
     editCount.configure(manageFile, runSettings());
     if (!runPreedit(editCount)) {
@@ -423,13 +426,17 @@ bool TForm1::startPreedit() {
 }
 
 bool TForm1::startCsv() {
-    TableCsv table(passOptions());
-    if (!table.writeCsvTable(whoFile)) {
-        errorText = table.errorText;
-        writeErrorFile(errorText);
-        return false;
+    {
+        // The folder is held for the run only, not while the dialog is open.
+        const platform::FolderLock lock(DORV_PROGRAM);
+        TableCsv table(passOptions());
+        if (!table.writeCsvTable(whoFile)) {
+            errorText = table.errorText;
+            writeErrorFile(errorText);
+            return false;
+        }
+        resultFile = table.outputFile;
     }
-    resultFile = table.outputFile;
     showFileName(resultFile);
     // The dialog's reading of the settings file hands the timer an older
     // table name; the window keeps the one this run wrote.

@@ -19,6 +19,7 @@
 #include "gui/winner_sections.h"
 #include "passes/pass_options.h"
 #include "passes/unbroken_line.h"
+#include "platform/files.h"
 #include "runs/optional.h"
 #include "vcl/form.h"
 #include "vcl/header_control.h"
@@ -291,7 +292,7 @@ class TForm1 : public vcl::TForm {
     static constexpr std::int32_t DATE_GROW_FROM = WinnerSections::DATE_GROW_FROM;
     static constexpr std::int32_t NAME_GROW_FROM = WinnerSections::NAME_GROW_FROM;
     std::int32_t nextLineLeft = 0;
-    std::int64_t manageFileAge = -1;  // the watched file's age, -1 when missing
+    platform::FileStamp manageFileAge;  // the watched file's age, missing when it is
     std::int32_t cornerMode = 0;
     OPTIONAL_CODE oc;
     std::map<std::string, std::string> successorMap;

@@ -14,7 +14,7 @@
 #include "gui/dorv_version.h"
 #include "passes/bingo_card.h"
 #include "passes/dorv_mask.h"
-#include "platform/file_age.h"
+#include "platform/files.h"
 #include "runs/optional.h"
 #include "vcl/application.h"
 
@@ -333,7 +333,7 @@ void TForm1::Timer1Timer(vcl::TObject*) {
         SharedSettings.changed = false;
     }
     if (showCursor) showCursorPosition();
-    const std::int64_t age = platform::fileAge(watchedFile);
+    const platform::FileStamp age = platform::fileAge(watchedFile);
     if (age != manageFileAge) {
         manageFileAge = age;
         readManageFile();

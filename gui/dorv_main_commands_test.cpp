@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board/manage_settings.h"
@@ -14,6 +17,7 @@
 #include "gui/dorv_version.h"
 #include "platform/cursor.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "testsupport/fixtures.h"
 #include "testsupport/temp_dir.h"
 #include "vcl/application.h"
@@ -383,6 +387,24 @@ TEST_F(CommandsTest, PreeditShowsItsBoardTextOnlyInTheStatusBar) {
     EXPECT_EQ(form.StatusBar1.Panels[0].Text, form.resultFile);
     EXPECT_EQ(form.Memo1.Text, ">>");
     EXPECT_EQ(form.PageControl1.ActivePage(), &form.TabSheet3);
+}
+
+TEST_F(CommandsTest, ARunFromTheWindowWaitsForTheRunThatHoldsTheFolder) {
+    TForm1& form = open();
+    const std::size_t before = platform::listMatchingFiles("who*-*.txt").size();
+    // Another run holds the folder (a lock of its own, as another process's).
+    auto other = std::make_unique<platform::FolderLock>("other");
+    std::atomic<bool> done{false};
+    std::thread user([&] {
+        form.Preedit1.UserClick();
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(done);
+    EXPECT_EQ(platform::listMatchingFiles("who*-*.txt").size(), before);
+    other.reset();
+    user.join();
+    EXPECT_GT(platform::listMatchingFiles("who*-*.txt").size(), before);
 }
 
 TEST_F(CommandsTest, ManageShowsTheWindowsFlagsAndVersionItsNumber) {

@@ -129,7 +129,7 @@ TEST_F(MainWindowTest, OpensOnTheCsvPageWithTheDesignFigures) {
     EXPECT_FALSE(SharedSettings.csvRun);
     EXPECT_FALSE(SharedSettings.quitBeforeFinding);
     EXPECT_EQ(form.watchedFile, "manage.txt");
-    EXPECT_EQ(form.manageFileAge, -1);  // no settings file here
+    EXPECT_TRUE(form.manageFileAge.missing());  // no settings file here
 
     // The status bar's design texts; the missing table left e1.
     EXPECT_EQ(form.StatusBar1.Height(), 19);
@@ -291,7 +291,7 @@ TEST_F(MainWindowTest, AnExistingSettingsFileGivesItsAgeAndTheTableFillsThePage)
                     "AbCd1234,   1,Name,\n"));
     SharedSettings.resultFile = "table.csv";
     TForm1& form = open();
-    EXPECT_GT(form.manageFileAge, 0);
+    EXPECT_FALSE(form.manageFileAge.missing());
     EXPECT_EQ(form.StatusBar1.Panels[0].Text, "table.csv");
     EXPECT_EQ(form.statusFileName, "table.csv");
     EXPECT_EQ(form.StringGrid1.Cells(0, 0), "1");

@@ -82,12 +82,6 @@ bool deleteFile(const std::string& name) {
     return ::unlink(name.c_str()) == 0;
 }
 
-std::int64_t lastWriteTime(const std::string& name) {
-    struct stat st;
-    if (::stat(name.c_str(), &st) != 0) return -1;
-    return static_cast<std::int64_t>(st.st_mtime);
-}
-
 bool fileStamp(const std::string& name, FileStamp& stamp) {
     struct stat st;
     if (::stat(name.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
@@ -98,6 +92,12 @@ bool fileStamp(const std::string& name, FileStamp& stamp) {
     stamp.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * NANOS + st.st_mtim.tv_nsec;
     stamp.changed = static_cast<std::int64_t>(st.st_ctim.tv_sec) * NANOS + st.st_ctim.tv_nsec;
     return true;
+}
+
+FileStamp fileAge(const std::string& name) {
+    FileStamp stamp;
+    if (!fileStamp(name, stamp)) return FileStamp{};
+    return stamp;
 }
 
 bool stampSettled(const FileStamp& stamp) {

@@ -31,9 +31,6 @@ bool fileExists(const std::string& name);  // a file or a folder of that name
 bool sameFile(const std::string& a, const std::string& b);
 bool isFolder(const std::string& name);
 
-// Last-write time of a file in seconds, -1 when there is no such file.
-std::int64_t lastWriteTime(const std::string& name);
-
 // What a change to a file's bytes always changes: which file it is, its size
 // and its modification and change times (nanoseconds).
 struct FileStamp {
@@ -43,6 +40,8 @@ struct FileStamp {
     std::int64_t modified = 0;
     std::int64_t changed = 0;
     bool operator==(const FileStamp&) const = default;
+    // No such file, or a folder.
+    bool missing() const { return size < 0; }
 };
 
 // The stamp of a file (never a folder); false when there is none.
@@ -51,6 +50,13 @@ bool fileStamp(const std::string& name, FileStamp& stamp);
 // that any later change gives it a new change time: file times advance in
 // ticks of the system clock, and two changes in one tick can share a stamp.
 bool stampSettled(const FileStamp& stamp);
+
+// The stamp of `name`, the empty stamp (missing) when there is no such file or
+// it is a folder. The window's timers compare it to see the settings file
+// change: its times have nanoseconds, and a save, which renames a new file
+// into place, always gives a new inode, so two saves in one clock tick are
+// two changes too.
+FileStamp fileAge(const std::string& name);
 
 // Opens a document with the desktop's default program. The program is started
 // directly (no shell) and not waited for. False when the document does not

@@ -1,10 +1,12 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/clock.h"
+#include "platform/text_file.h"
 #include "testsupport/temp_dir.h"
 
 namespace {
@@ -57,11 +59,31 @@ TEST_F(FilesTest, DeletesFilesButNeverFolders) {
     EXPECT_FALSE(platform::deleteFile("missing"));
 }
 
-TEST_F(FilesTest, CurrentDirectoryAndLastWriteTime) {
-    EXPECT_EQ(platform::currentDirectory(), dir_.path());
-    EXPECT_EQ(platform::lastWriteTime("missing"), -1);
-    writeBytes("a.txt", "x");
-    EXPECT_GT(platform::lastWriteTime("a.txt"), 0);
+TEST_F(FilesTest, CurrentDirectory) { EXPECT_EQ(platform::currentDirectory(), dir_.path()); }
+
+TEST_F(FilesTest, MissingFileAndFolderHaveTheMissingAge) {
+    EXPECT_TRUE(platform::fileAge("manage.txt").missing());
+    EXPECT_TRUE(platform::fileAge("").missing());
+    ASSERT_EQ(::mkdir("manage.txt", 0755), 0);
+    EXPECT_TRUE(platform::fileAge("manage.txt").missing());
+}
+
+TEST_F(FilesTest, TwoWritesWithinOneClockTickAreTwoAges) {
+    // Times with nanoseconds: two writes in one second differ.
+    writeBytes("manage.txt", "a");
+    const timespec early[2] = {{1700000000, 100}, {1700000000, 100}};
+    const timespec late[2] = {{1700000000, 900000000}, {1700000000, 900000000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "manage.txt", early, 0), 0);
+    const platform::FileStamp first = platform::fileAge("manage.txt");
+    EXPECT_EQ(first.modified, 1700000000LL * 1000000000 + 100);
+    ASSERT_EQ(::utimensat(AT_FDCWD, "manage.txt", late, 0), 0);
+    EXPECT_NE(platform::fileAge("manage.txt"), first);
+    // A save renames a new file into place: even with the same bytes and the
+    // same times it is another age.
+    const platform::FileStamp saved = platform::fileAge("manage.txt");
+    ASSERT_TRUE(platform::replaceTextFile("manage.txt", "a"));
+    ASSERT_EQ(::utimensat(AT_FDCWD, "manage.txt", late, 0), 0);
+    EXPECT_NE(platform::fileAge("manage.txt"), saved);
 }
 
 TEST_F(FilesTest, OpeningAMissingDocumentFails) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/settings.h"
+#include "board/texts.h"
 #include "platform/folder_lock.h"
 #include "platform/window_module.h"
 #include "runs/batch_driver.h"
@@ -14,7 +15,7 @@ int main(int argc, char* argv[]) {
     bool openWindow = false;
     {
         // One run at a time in a folder: a second start waits for the first.
-        const platform::FolderLock lock("dorv");
+        const platform::FolderLock lock(DORV_PROGRAM);
         openWindow = driver.runCommandLine(std::vector<std::string>(argv, argv + argc));
     }
     if (driver.failed) {
