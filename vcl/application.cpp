@@ -80,13 +80,15 @@ void TApplication::timerChanged(TTimer* timer) {
 }
 
 void TApplication::Reset() {
-    peer_ = nullptr;  // the peer may be gone already at the program's end
+    // The forms go while the peer still hears of it, so that it lets go of
+    // their widgets and timers; a peer that is gone has unset itself.
     // Newest first, as the forms were built on one another.
     while (!owned_.empty()) {
         std::unique_ptr<TForm> form = std::move(owned_.back());
         owned_.pop_back();
         form.reset();
     }
+    peer_ = nullptr;
     mainForm_ = nullptr;
     terminated_ = false;
     minimized_ = false;
