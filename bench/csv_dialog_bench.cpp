@@ -18,7 +18,7 @@
 
 #include "board/settings.h"
 #include "gui/dorv_csv.h"
-#include "bench/bench_dir.h"
+#include "testsupport/scratch_dir.h"
 #include "vcl/application.h"
 
 namespace {
@@ -36,7 +36,7 @@ void writeTable() {
                 std::to_string(n) + "," + std::to_string(n % 10000) + ",Taro" + std::to_string(n) +
                 ",\r\n";
     }
-    bench::writeBytes(TABLE_FILE, text);
+    testsupport::writeBytes(TABLE_FILE, text);
 }
 
 struct Case {
@@ -78,7 +78,7 @@ void measure(const Case& c, int repeats) {
 
 int main(int argc, char** argv) {
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    bench::WorkDir dir;
+    testsupport::ScopedTempDir dir;
     writeTable();
     const Case cases[] = {
         {"load 100,000 rows, limit 5000",

@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_dir.h"
 #include "passes/dorv_mask.h"
 #include "passes/drafo.h"
 #include "passes/exclude_text.h"
 #include "passes/table_csv.h"
 #include "passes/triplet.h"
 #include "testsupport/all_picks_board.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -121,12 +121,12 @@ Result measure(const Pass& pass, int repeats) {
 int main(int argc, char** argv) {
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const std::string only = argc > 2 ? argv[2] : "";
-    bench::WorkDir dir;
+    testsupport::ScopedTempDir dir;
     std::size_t boardSize = 0;
     {
         const std::string board = testsupport::allPicksBoard();
         boardSize = board.size();
-        bench::writeBytes(BOARD_FILE, board);
+        testsupport::writeBytes(BOARD_FILE, board);
     }  // freed before the children start
     const double megabytes = boardSize / 1e6;
     std::printf("board text: %zu bytes, %d picks; best of %d runs each\n", boardSize,

@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_dir.h"
 #include "testsupport/all_picks_board.h"
+#include "testsupport/scratch_dir.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ bool sameBytes(const std::string& a, const std::string& b) {
 }
 
 bool measureScale(int scale, int runs) {
-    bench::WorkDir dir;
+    testsupport::ScopedTempDir dir;
     const std::string root = dir.path();
     for (const char* folder : {"plain", "dorv", "tarvik", "kivur"})
         fs::create_directory(root + "/" + folder);
@@ -115,13 +115,14 @@ bool measureScale(int scale, int runs) {
         const std::string text = board(scale);
         boardSize = text.size();
         for (const char* folder : {"plain", "dorv", "tarvik"})
-            bench::writeBytes(root + "/" + folder + "/board.txt", text);
+            testsupport::writeBytes(root + "/" + folder + "/board.txt", text);
     }
     ::malloc_trim(0);  // a child starts with the resident size of this process
     const double boardMb = boardSize / (1024.0 * 1024.0);
     // tarvik's template date line and ID codes.
-    bench::writeBytes(root + "/tarvik/tarvik.txt", testsupport::allPicksDateLine(0) + "\r\n");
-    bench::writeBytes(root + "/tarvik/mepsa.txt", "00 01 02 03 04 05 06 07 08 09 10 11 12 13\r\n");
+    testsupport::writeBytes(root + "/tarvik/tarvik.txt", testsupport::allPicksDateLine(0) + "\r\n");
+    testsupport::writeBytes(root + "/tarvik/mepsa.txt",
+                            "00 01 02 03 04 05 06 07 08 09 10 11 12 13\r\n");
 
     const std::string dorvDir = root + "/dorv";
     std::vector<Command> commands = {
