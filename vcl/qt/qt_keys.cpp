@@ -4,9 +4,13 @@
 
 namespace vclqt {
 
-vcl::Word virtualKey(int qtKey) {
-    if (Qt::Key_0 <= qtKey && qtKey <= Qt::Key_9)
-        return static_cast<vcl::Word>('0' + qtKey - Qt::Key_0);
+vcl::Word virtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+    // The keypad's digits are keys of their own (VK_NUMPAD0 to 9), as Windows
+    // names them; Qt tells them only by the keypad modifier.
+    if (Qt::Key_0 <= qtKey && qtKey <= Qt::Key_9) {
+        const vcl::Word first = (modifiers & Qt::KeypadModifier) ? vcl::VK_NUMPAD0 : '0';
+        return static_cast<vcl::Word>(first + qtKey - Qt::Key_0);
+    }
     if (Qt::Key_A <= qtKey && qtKey <= Qt::Key_Z)
         return static_cast<vcl::Word>('A' + qtKey - Qt::Key_A);
     if (Qt::Key_F1 <= qtKey && qtKey <= Qt::Key_F12)

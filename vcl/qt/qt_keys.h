@@ -7,8 +7,9 @@
 
 namespace vclqt {
 
-// The virtual-key number of a Qt key; 0 for a key the forms have no name for.
-vcl::Word virtualKey(int qtKey);
+// The virtual-key number of a Qt key (a digit of the keypad is told by its
+// modifier); 0 for a key the forms have no name for.
+vcl::Word virtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
 
 vcl::TShiftState shiftState(Qt::KeyboardModifiers modifiers);
 

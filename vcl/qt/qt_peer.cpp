@@ -887,7 +887,7 @@ bool QtPeer::keyEvent(QWidget* receiver, QEvent* event) {
     QWidget* focus = QApplication::focusWidget();
     if (receiver != (focus && focus->window() == window ? focus : window)) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    const vcl::Word code = virtualKey(key->key());
+    const vcl::Word code = virtualKey(key->key(), key->modifiers());
     if (code == 0 || syncing_) return false;
     const vcl::TShiftState shift = shiftState(key->modifiers());
     vcl::TForm& form = window->form();

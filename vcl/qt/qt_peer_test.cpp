@@ -235,6 +235,22 @@ TEST_F(QtPeerTest, KeysGoToMenuShortcutsThenThePreviewingFormThenTheControl) {
     EXPECT_EQ(form.Edit.Text, " ");  // the blank still reached the edit
 }
 
+TEST_F(QtPeerTest, AKeypadDigitIsAKeyOfItsOwnAndNotTheDigitOfTheMainKeyboard) {
+    TestForm form;
+    std::vector<std::string> log;
+    form.Edit.OnKeyDown = [&](vcl::TObject*, vcl::Word& key, vcl::TShiftState shift) {
+        if (key == vcl::VK_CONTROL) return;  // the modifier's own press
+        log.push_back(std::to_string(key) + ((shift & vcl::ssCtrl) ? " ctrl" : ""));
+    };
+    form.Show();
+    QLineEdit* edit = widget<QLineEdit>(form.Edit);
+    focus(form.Edit);
+    QTest::keyClick(edit, Qt::Key_0, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier);
+    QTest::keyClick(edit, Qt::Key_9, Qt::KeypadModifier);
+    EXPECT_EQ(log, (std::vector<std::string>{"48 ctrl", "96 ctrl", "105"}));
+}
+
 TEST_F(QtPeerTest, AModalDialogRunsTimersUntilItsButtonClosesIt) {
     TestForm owner;
     owner.Show();
