@@ -52,6 +52,21 @@ TEST_F(ApplicationTest, CreateFormSetsTheGlobalFirstAndTheFirstFormIsTheMainForm
     EXPECT_TRUE(Application.Timers().empty());
 }
 
+TEST_F(ApplicationTest, ResetLetsThePeerForgetTheFormsAndTheirTimersBeforeLettingItGo) {
+    vcl::HeadlessPeer peer;
+    Application.CreateForm(Form1);
+    Form1->Timer1.SetInterval(100);
+    Form1->Show();
+    ASSERT_EQ(peer.shown, (std::vector<vcl::TForm*>{Form1}));
+
+    Application.Reset();
+    // The peer heard of the shown form's end; a tick now would reach a
+    // timer that is gone.
+    EXPECT_TRUE(peer.shown.empty());
+    peer.advance(1000);
+    EXPECT_EQ(Application.GetPeer(), nullptr);
+}
+
 struct FailingForm : vcl::TForm {
     FailingForm() { throw std::runtime_error("no memory for the pictures"); }
 };
