@@ -1,7 +1,10 @@
 #include "gui/dorv_main.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -376,8 +379,14 @@ TEST_F(WindowRunTest, ACsvRunShowsItsTableInTheDialogAndItsNameInTheMemoOnAClick
         form.showPage(2);
         std::string shownTable;
         std::string duringDialog;
+        bool folderFree = false;
         peer.script = [&] {
             shownTable = OKBottomDlg1->Label1.Caption;
+            // The run held the folder while it wrote the table, not while
+            // the dialog is open: another run may start meanwhile.
+            const int folder = ::open(".", O_RDONLY | O_DIRECTORY);
+            folderFree = ::flock(folder, LOCK_EX | LOCK_NB) == 0;
+            ::close(folder);
             // Both timers tick meanwhile: the window takes the record over,
             // whose table name the dialog's reading of the settings set.
             peer.advance(700);
@@ -390,6 +399,7 @@ TEST_F(WindowRunTest, ACsvRunShowsItsTableInTheDialogAndItsNameInTheMemoOnAClick
         };
         ASSERT_TRUE(form.startCsv());
         EXPECT_EQ(shownTable, form.resultFile);
+        EXPECT_TRUE(folderFree);
         EXPECT_NE(duringDialog, form.resultFile);  // the window keeps the table it wrote
         EXPECT_TRUE(platform::fileExists(form.resultFile));
         EXPECT_EQ(form.StatusBar1.Panels[0].Text, form.resultFile);
