@@ -18,6 +18,7 @@
 #include "gui/dorv_main.h"
 #include "gui/dorv_manage.h"
 #include "gui/dorv_version.h"
+#include "gui/program_entry.h"
 #include "platform/files.h"
 #include "testsupport/fixtures.h"
 #include "testsupport/temp_dir.h"
@@ -41,21 +42,14 @@ class CommandsQtTest : public testsupport::TempDirTest {
         SharedSettings.manageFile = platform::currentDirectory() + "/manage.txt";
         SharedSettings.drawLine = testsupport::DRAW;
         SharedSettings.resultFile = "tabulate.csv";
-        vcl::Application.CreateForm(Form1);
-        vcl::Application.CreateForm(OKBottomDlg);
-        vcl::Application.CreateForm(OKHelpRightDlg);
-        vcl::Application.CreateForm(OKBottomDlg1);
+        createDorvForms();
         Form1->Show();
         window = peer.windowOf(Form1);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
     void TearDown() override {
-        vcl::Application.Reset();
-        Form1 = nullptr;
-        OKBottomDlg = nullptr;
-        OKHelpRightDlg = nullptr;
-        OKBottomDlg1 = nullptr;
+        destroyDorvForms();
         SharedSettings = DORV_CODE{};
         TempDirTest::TearDown();
     }

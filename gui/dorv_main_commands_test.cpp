@@ -15,6 +15,7 @@
 #include "gui/dorv_main.h"
 #include "gui/dorv_manage.h"
 #include "gui/dorv_version.h"
+#include "gui/program_entry.h"
 #include "platform/cursor.h"
 #include "platform/files.h"
 #include "platform/folder_lock.h"
@@ -68,22 +69,15 @@ class CommandsTest : public testsupport::TempDirTest {
         peer = std::make_unique<vcl::HeadlessPeer>();
     }
     void TearDown() override {
-        vcl::Application.Reset();
+        destroyDorvForms();
         peer.reset();
-        Form1 = nullptr;
-        OKBottomDlg = nullptr;
-        OKHelpRightDlg = nullptr;
-        OKBottomDlg1 = nullptr;
         SharedSettings = DORV_CODE{};
         platform::clearFixedCursor();
         TempDirTest::TearDown();
     }
     // The four forms in the program's order.
     TForm1& open() {
-        vcl::Application.CreateForm(Form1);
-        vcl::Application.CreateForm(OKBottomDlg);
-        vcl::Application.CreateForm(OKHelpRightDlg);
-        vcl::Application.CreateForm(OKBottomDlg1);
+        createDorvForms();
         return *Form1;
     }
     // The user types `text` into the Count box and presses Count.

@@ -17,6 +17,7 @@
 #include "gui/dorv_main.h"
 #include "gui/dorv_manage.h"
 #include "gui/dorv_version.h"
+#include "gui/program_entry.h"
 #include "platform/files.h"
 #include "testsupport/fixtures.h"
 #include "testsupport/temp_dir.h"
@@ -39,19 +40,12 @@ class ManageQtTest : public testsupport::TempDirTest {
         SharedSettings.manageFile = platform::currentDirectory() + "/manage.txt";
         SharedSettings.drawLine = testsupport::DRAW;
         SharedSettings.resultFile = "tabulate.csv";
-        vcl::Application.CreateForm(Form1);
-        vcl::Application.CreateForm(OKBottomDlg);
-        vcl::Application.CreateForm(OKHelpRightDlg);
-        vcl::Application.CreateForm(OKBottomDlg1);
+        createDorvForms();
         Form1->Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(peer.windowOf(Form1)));
     }
     void TearDown() override {
-        vcl::Application.Reset();
-        Form1 = nullptr;
-        OKBottomDlg = nullptr;
-        OKHelpRightDlg = nullptr;
-        OKBottomDlg1 = nullptr;
+        destroyDorvForms();
         SharedSettings = DORV_CODE{};
         TempDirTest::TearDown();
     }

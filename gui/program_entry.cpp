@@ -24,19 +24,26 @@ int runDorvWindow() {
         application.OnHelp = [&application](int) {
             platform::openDocument(application.HelpFile, "");
         };
-        application.CreateForm(Form1);
-        application.CreateForm(OKBottomDlg);
-        application.CreateForm(OKHelpRightDlg);
-        application.CreateForm(OKBottomDlg1);
+        createDorvForms();
         application.Run();
     } catch (const std::exception& exception) {
         application.ShowException(exception.what());
     }
-    // The forms go while the toolkit that shows them is still there.
-    application.Reset();
+    destroyDorvForms();
+    return 0;
+}
+
+void createDorvForms() {
+    vcl::Application.CreateForm(Form1);
+    vcl::Application.CreateForm(OKBottomDlg);
+    vcl::Application.CreateForm(OKHelpRightDlg);
+    vcl::Application.CreateForm(OKBottomDlg1);
+}
+
+void destroyDorvForms() {
+    vcl::Application.Reset();
     Form1 = nullptr;
     OKBottomDlg = nullptr;
     OKHelpRightDlg = nullptr;
     OKBottomDlg1 = nullptr;
-    return 0;
 }

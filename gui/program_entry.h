@@ -8,3 +8,10 @@
 // shown in the application's message box. The forms are gone when it
 // returns; it returns 0.
 int runDorvWindow();
+
+// The main window and the Manage, Version and CSV dialogs, created in that
+// order into their globals (the main window becomes the main form).
+void createDorvForms();
+// Destroys every form while the toolkit is still there, and clears the
+// globals.
+void destroyDorvForms();

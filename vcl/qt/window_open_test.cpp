@@ -16,6 +16,7 @@
 #include "gui/dorv_main.h"
 #include "gui/dorv_manage.h"
 #include "gui/dorv_version.h"
+#include "gui/program_entry.h"
 #include "runs/batch_driver.h"
 #include "testsupport/temp_dir.h"
 #include "vcl/application.h"
@@ -49,21 +50,14 @@ class WindowOpenTest : public testsupport::TempDirTest {
         ASSERT_TRUE(driver.runCommandLine(arguments)) << readBytes("error.txt");
         SharedSettings.quitBeforeFinding = false;
         vcl::Application.Title = "dorv";
-        vcl::Application.CreateForm(Form1);
-        vcl::Application.CreateForm(OKBottomDlg);
-        vcl::Application.CreateForm(OKHelpRightDlg);
-        vcl::Application.CreateForm(OKBottomDlg1);
+        createDorvForms();
         Form1->Show();
         window = peer.windowOf(Form1);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
     void TearDown() override {
-        vcl::Application.Reset();
-        Form1 = nullptr;
-        OKBottomDlg = nullptr;
-        OKHelpRightDlg = nullptr;
-        OKBottomDlg1 = nullptr;
+        destroyDorvForms();
         SharedSettings = DORV_CODE{};
         TempDirTest::TearDown();
     }
