@@ -45,16 +45,17 @@ bool TableRows::greaterRest(const Row& a, const Row& b) {
 }
 
 void TableRows::add(std::string_view row) {
-    if (row.size() > blockFree_) {
-        const std::size_t size = std::max(BLOCK_SIZE, row.size());
-        blocks_.emplace_back(new char[size]);  // not cleared: pages are touched as rows come
-        blockEnd_ = blocks_.back().get();
-        blockFree_ = size;
+    const std::size_t bytes = row.size() + 1;  // and its line end
+    if (blocks_.empty() || blocks_.back().size - blocks_.back().used < bytes) {
+        const std::size_t size = std::max(BLOCK_SIZE, bytes);
+        // Not cleared: pages are touched as rows come.
+        blocks_.push_back({std::unique_ptr<char[]>(new char[size]), 0, size});
     }
-    char* const data = blockEnd_;
+    Block& block = blocks_.back();
+    char* const data = block.bytes.get() + block.used;
     if (!row.empty()) std::memcpy(data, row.data(), row.size());
-    blockEnd_ += row.size();
-    blockFree_ -= row.size();
+    data[row.size()] = '\n';
+    block.used += bytes;
     rows_.push_back({bigEndian(row, 0), bigEndian(row, 8), data, row.size()});
 }
 
@@ -76,17 +77,20 @@ void TableRows::sortDescending() {
     }
 }
 
-void TableRows::forEach(const std::vector<TableRows>& parts,
-                        const std::function<void(std::string_view)>& take) {
+void TableRows::forEachText(const std::vector<TableRows>& parts,
+                            const std::function<void(std::string_view)>& take) {
     for (const TableRows& part : parts)
-        for (std::size_t i = 0; i < part.size(); ++i) take(part[i]);
+        for (const Block& block : part.blocks_) take({block.bytes.get(), block.used});
 }
 
-void TableRows::forEachDescending(std::vector<TableRows>& parts,
-                                  const std::function<void(std::string_view)>& take) {
+void TableRows::sortEach(std::vector<TableRows>& parts) {
     std::vector<std::function<void()>> sorts;
     for (TableRows& part : parts) sorts.push_back([&part] { part.sortDescending(); });
     platform::runAtOnce(sorts);
+}
+
+void TableRows::forEachMerged(const std::vector<TableRows>& parts,
+                              const std::function<void(std::string_view)>& take) {
     // Merged through a tree of losers: each row out costs one comparison
     // on every level of the tree. Rows equal in every byte can come in any
     // order.

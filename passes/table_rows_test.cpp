@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -32,6 +33,16 @@ TEST(TableRowsTest, SortsLikeTheWholeRowsCompared) {
         rows.add(row);
     }
     for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(rows[i], expected[i]);
+    // The board-order text, read from the rows' bytes while they are sorted.
+    std::string text, wanted;
+    for (const std::string& row : expected) wanted += row + "\n";
+    std::vector<TableRows> parts(1);
+    std::swap(parts[0], rows);
+    std::thread sorting([&parts] { TableRows::sortEach(parts); });
+    TableRows::forEachText(parts, [&text](std::string_view piece) { text += piece; });
+    sorting.join();
+    EXPECT_TRUE(text == wanted);
+    std::swap(parts[0], rows);
     std::sort(expected.begin(), expected.end(), std::greater<std::string>());
     rows.sortDescending();
     ASSERT_EQ(rows.size(), expected.size());
