@@ -89,17 +89,18 @@ void TableRows::sortEach(std::vector<TableRows>& parts) {
     platform::runAtOnce(sorts);
 }
 
-void TableRows::forEachMerged(const std::vector<TableRows>& parts,
-                              const std::function<void(std::string_view)>& take) {
+void TableRows::mergeRange(const std::vector<TableRows>& parts,
+                           const std::vector<std::size_t>& begin,
+                           const std::vector<std::size_t>& end, const Row** out) {
     // Merged through a tree of losers: each row out costs one comparison
     // on every level of the tree. Rows equal in every byte can come in any
     // order.
     const std::size_t k = parts.size();
     if (k == 0) return;
-    std::vector<std::size_t> next(k, 0);
+    std::vector<std::size_t> next = begin;
     const auto before = [&](std::size_t a, std::size_t b) {
-        if (next[a] == parts[a].size()) return false;
-        if (next[b] == parts[b].size()) return true;
+        if (next[a] == end[a]) return false;
+        if (next[b] == end[b]) return true;
         return greater(parts[a].rows_[next[a]], parts[b].rows_[next[b]]);
     };
     // Node 1 is the root, nodes below k play, node k + p is part p.
@@ -112,13 +113,50 @@ void TableRows::forEachMerged(const std::vector<TableRows>& parts,
         return loser[node] == b ? a : b;
     };
     std::size_t winner = play(play, 1);
-    while (next[winner] < parts[winner].size()) {
+    while (next[winner] < end[winner]) {
         const std::vector<Row>& rows = parts[winner].rows_;
         const std::size_t taken = next[winner]++;
         // The rows of a part come out in turn: their bytes are fetched ahead.
-        if (taken + 4 < rows.size()) __builtin_prefetch(rows[taken + 4].data);
-        take({rows[taken].data, rows[taken].size});
+        if (taken + 4 < end[winner]) __builtin_prefetch(rows[taken + 4].data);
+        *out++ = &rows[taken];
         for (std::size_t node = (winner + k) / 2; node >= 1; node /= 2)
             if (before(loser[node], winner)) std::swap(loser[node], winner);
     }
+}
+
+void TableRows::forEachMerged(const std::vector<TableRows>& parts,
+                              const std::function<void(std::string_view)>& take) {
+    // The order is found first, in ranges of rows merged at once, then given
+    // out: range j holds the rows below splitter j and not below splitter
+    // j + 1, the splitters being rows of the largest part at even steps.
+    std::size_t total = 0;
+    const TableRows* largest = nullptr;
+    for (const TableRows& part : parts) {
+        total += part.size();
+        if (largest == nullptr || part.size() > largest->size()) largest = &part;
+    }
+    if (total == 0) return;
+    const std::size_t ranges = total < MERGE_RANGE_ROWS ? 1 : parts.size();
+    // cuts[j][p]: where range j starts in part p.
+    std::vector<std::vector<std::size_t>> cuts(ranges + 1);
+    cuts[0].assign(parts.size(), 0);
+    for (std::size_t j = 1; j < ranges; ++j) {
+        const Row& splitter = largest->rows_[largest->size() * j / ranges];
+        for (const TableRows& part : parts)
+            cuts[j].push_back(static_cast<std::size_t>(
+                std::partition_point(part.rows_.begin(), part.rows_.end(),
+                                     [&](const Row& row) { return !greater(splitter, row); }) -
+                part.rows_.begin()));
+    }
+    for (const TableRows& part : parts) cuts[ranges].push_back(part.size());
+    std::vector<const Row*> order(total);
+    std::vector<std::function<void()>> merges;
+    std::size_t at = 0;
+    for (std::size_t j = 0; j < ranges; ++j) {
+        const Row** out = order.data() + at;
+        for (std::size_t p = 0; p < parts.size(); ++p) at += cuts[j + 1][p] - cuts[j][p];
+        merges.push_back([&parts, &cuts, j, out] { mergeRange(parts, cuts[j], cuts[j + 1], out); });
+    }
+    platform::runAtOnce(merges);
+    for (const Row* row : order) take({row->data, row->size});
 }

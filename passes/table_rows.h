@@ -38,6 +38,8 @@ class TableRows {
 
   private:
     static constexpr std::size_t BLOCK_SIZE = 1 << 20;
+    // Fewer rows than this are merged in one range: a thread would cost more.
+    static constexpr std::size_t MERGE_RANGE_ROWS = 1 << 14;
     struct Row {
         std::uint64_t head;  // the first 8 bytes, big-endian, zero-padded
         std::uint64_t next;  // the 8 bytes after them, the same way
@@ -52,6 +54,10 @@ class TableRows {
     }
     // a > b for two rows that share their first 16 bytes (zero-padded).
     static bool greaterRest(const Row& a, const Row& b);
+    // Merges rows begin[p] to end[p] of every sorted part p into `out`.
+    static void mergeRange(const std::vector<TableRows>& parts,
+                           const std::vector<std::size_t>& begin,
+                           const std::vector<std::size_t>& end, const Row** out);
 
     struct Block {
         std::unique_ptr<char[]> bytes;  // rows in the order added, each with its "\n"

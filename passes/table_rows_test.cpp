@@ -49,4 +49,25 @@ TEST(TableRowsTest, SortsLikeTheWholeRowsCompared) {
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << i;
 }
 
+// Parts sorted apart and merged give one sorted list: parts of uneven
+// sizes, rows repeated within and across parts, enough rows to be merged in
+// ranges at once, and parts left empty.
+TEST(TableRowsTest, MergedPartsComeOutAsOneSortedList) {
+    std::mt19937 random(11u);
+    std::vector<std::string> expected;
+    std::vector<TableRows> parts(8);
+    for (int n = 0; n < 60000; ++n) {
+        std::string row = std::to_string(random() % 9) + ",01 06 11 /16 2";
+        for (int k = 0; k < 3; ++k) row += std::to_string(random() % 40);
+        const std::size_t part = random() % 7 < 3 ? 0 : random() % 6;  // parts 6 and 7 empty
+        parts[part].add(row);
+        expected.push_back(row);
+    }
+    std::sort(expected.begin(), expected.end(), std::greater<std::string>());
+    TableRows::sortEach(parts);
+    std::vector<std::string> merged;
+    TableRows::forEachMerged(parts, [&merged](std::string_view row) { merged.emplace_back(row); });
+    EXPECT_TRUE(merged == expected);
+}
+
 }  // namespace
