@@ -72,10 +72,11 @@ void TableCsv::flushPost() {
 }
 
 bool TableCsv::saveRows(RowOrder order) {
+    const auto write = [this](std::string_view text) { writeOutputText(text); };
     if (order == RowOrder::board)
-        TableRows::forEachText(rowParts, [this](std::string_view text) { writeOutputText(text); });
+        TableRows::forEachText(rowParts, write);
     else
-        TableRows::forEachMerged(rowParts, [this](std::string_view row) { writeOutputLine(row); });
+        TableRows::forEachMerged(rowParts, write);
     return save(outputFile);
 }
 

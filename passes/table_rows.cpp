@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/at_once.h"
 
@@ -158,5 +159,16 @@ void TableRows::forEachMerged(const std::vector<TableRows>& parts,
         merges.push_back([&parts, &cuts, j, out] { mergeRange(parts, cuts[j], cuts[j + 1], out); });
     }
     platform::runAtOnce(merges);
-    for (const Row* row : order) take({row->data, row->size});
+    // The rows, each with the "\n" that follows it in its block, are
+    // gathered into pieces: one call for many rows, not one for each.
+    std::string text;
+    text.reserve(TEXT_PIECE_SIZE);
+    for (const Row* row : order) {
+        text.append(row->data, row->size + 1);
+        if (text.size() >= TEXT_PIECE_SIZE) {
+            take(text);
+            text.clear();
+        }
+    }
+    if (!text.empty()) take(text);
 }

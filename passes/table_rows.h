@@ -32,7 +32,7 @@ class TableRows {
     // Sorts every part, each on a thread of its own.
     static void sortEach(std::vector<TableRows>& parts);
     // Gives `take` all rows of the sorted parts in the order one sorted list
-    // of them would have.
+    // of them would have, as text the way forEachText does.
     static void forEachMerged(const std::vector<TableRows>& parts,
                               const std::function<void(std::string_view)>& take);
 
@@ -40,6 +40,7 @@ class TableRows {
     static constexpr std::size_t BLOCK_SIZE = 1 << 20;
     // Fewer rows than this are merged in one range: a thread would cost more.
     static constexpr std::size_t MERGE_RANGE_ROWS = 1 << 14;
+    static constexpr std::size_t TEXT_PIECE_SIZE = 1 << 16;
     struct Row {
         std::uint64_t head;  // the first 8 bytes, big-endian, zero-padded
         std::uint64_t next;  // the 8 bytes after them, the same way

@@ -66,7 +66,13 @@ TEST(TableRowsTest, MergedPartsComeOutAsOneSortedList) {
     std::sort(expected.begin(), expected.end(), std::greater<std::string>());
     TableRows::sortEach(parts);
     std::vector<std::string> merged;
-    TableRows::forEachMerged(parts, [&merged](std::string_view row) { merged.emplace_back(row); });
+    std::string text;
+    TableRows::forEachMerged(parts, [&text](std::string_view piece) { text += piece; });
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        merged.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
     EXPECT_TRUE(merged == expected);
 }
 
