@@ -79,7 +79,7 @@ TEST(BingoCardTest, UsualLayoutGivesTheCellsOfAPlainScan) {
     }
     // Their hits, compared two bytes at fixed places, are those of the
     // scanned cells: against draws of two-digit numbers and others.
-    for (const std::string draw :
+    for (const std::string& draw :
          {pick, std::string("01 06 15 /16 21 /30 31 36 //"),
           std::string("01 6 11 /16 21 /26 31 36 //"), std::string("1 06 11 /16 21 /26 31 36 //")}) {
         card.parseCard(draw);
