@@ -67,7 +67,9 @@ void BingoCard::parseCard(std::string_view text) {
     std::size_t parsed = 0;  // cells of PARSED_CELLS taken
     // A pick in the usual layout gives its first eight cells at fixed
     // places, as the scan below would find them; the scan takes the rest.
+    pickAt = nullptr;
     if (text.size() >= PICK_LENGTH && hasPickLayout(position)) {
+        pickAt = position;
         for (; parsed < std::size(PICK_CELL_AT); ++parsed)
             cardCells[PARSED_CELLS[parsed]] = std::string_view(position + PICK_CELL_AT[parsed], 2);
         position += PICK_LENGTH;
@@ -85,9 +87,28 @@ void BingoCard::parseCard(std::string_view text) {
 
 void BingoCard::takeDraw() {
     for (int cell = 0; cell < CELL_COUNT; ++cell) winningCells[cell] = cardCells[cell];
+    drawPairsKept = true;
+    for (std::size_t k = 0; k < std::size(COMPARED_CELLS); ++k) {
+        const std::string& number = winningCells[COMPARED_CELLS[k]];
+        if (number.size() != 2)
+            drawPairsKept = false;
+        else
+            std::memcpy(&drawPairs[k], number.data(), 2);
+    }
 }
 
 std::int32_t BingoCard::hitMask() const {
+    if (pickAt != nullptr && drawPairsKept) {
+        // A pick in the usual layout against a draw of two-digit numbers:
+        // each cell is two bytes at a fixed place.
+        std::int32_t mask = 0;
+        for (std::size_t k = 0; k < std::size(COMPARED_CELLS); ++k) {
+            std::uint16_t pair;
+            std::memcpy(&pair, pickAt + PICK_CELL_AT[k], 2);
+            mask |= pair == drawPairs[k] ? cellBits[COMPARED_CELLS[k]] : 0;
+        }
+        return mask;
+    }
     std::int32_t mask = 0;
     for (int cell : COMPARED_CELLS)
         mask |= sameText(cardCells[cell], winningCells[cell]) ? cellBits[cell] : 0;

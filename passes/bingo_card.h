@@ -56,4 +56,12 @@ class BingoCard {
     // it is written, so its numbers are copied only when it is.
     std::string_view cardCells[CELL_COUNT];
     std::string winningCells[CELL_COUNT];  // the draw's cells, kept for the whole run
+
+  private:
+    // The start of the card last parsed when it has the usual pick layout
+    // (its cells 1-4 and 6-9 two bytes each at fixed places), else null.
+    const char* pickAt = nullptr;
+    // The draw's cells 1-4 and 6-9 as two-byte values, when all are two bytes.
+    bool drawPairsKept = false;
+    std::uint16_t drawPairs[8] = {};
 };

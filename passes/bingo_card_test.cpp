@@ -77,6 +77,23 @@ TEST(BingoCardTest, UsualLayoutGivesTheCellsOfAPlainScan) {
         card.parseCard(text);
         EXPECT_EQ(cellsOf(card), scan(text)) << text;
     }
+    // Their hits, compared two bytes at fixed places, are those of the
+    // scanned cells: against draws of two-digit numbers and others.
+    for (const std::string& draw :
+         {pick, std::string("01 06 15 /16 21 /30 31 36 //"),
+          std::string("01 6 11 /16 21 /26 31 36 //"), std::string("1 06 11 /16 21 /26 31 36 //")}) {
+        card.parseCard(draw);
+        card.takeDraw();
+        const Cells drawCells = scan(draw);
+        for (const std::string& text : texts) {
+            const Cells cells = scan(text);
+            std::int32_t expected = 0;
+            for (int cell : {1, 2, 3, 4, 6, 7, 8, 9})
+                if (cells[cell] == drawCells[cell]) expected |= BingoCard::cellBits[cell];
+            card.parseCard(text);
+            EXPECT_EQ(card.hitMask(), expected) << draw << " / " << text;
+        }
+    }
 }
 
 TEST(BingoCardTest, ParseReadsEveryByteOfTheText) {

@@ -52,6 +52,21 @@ void BoardPass::writeOutputLine(std::string_view line) {
     spillOutput(0);
 }
 
+void BoardPass::writeOutputText(std::string_view text) {
+    // Line by line until the output is open, then the rest at once.
+    while (!text.empty() && !(outputOpen && outputText.empty())) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) {
+            outputText += text;
+            spillOutput(0);
+            return;
+        }
+        writeOutputLine(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    if (!text.empty()) output.write(text);
+}
+
 bool BoardPass::save(const std::string& outputFile) {
     if (!outputOpen) {
         std::size_t start = 0;

@@ -47,6 +47,8 @@ class BoardPass {
     // A line of output and its line end, the same as adding them to
     // outputText, but written straight ahead once outputFile is named.
     void writeOutputLine(std::string_view line);
+    // Whole lines, each with its "\n", the same as writing them one by one.
+    void writeOutputText(std::string_view text);
 
     bool serialNames;
     bool overwrite;

@@ -2,6 +2,7 @@
 
 #include "board/settings.h"
 #include "board/texts.h"
+#include "platform/at_once.h"
 
 TableCsv::TableCsv(const PassOptions& options) : WinnerFinder(options, userMessage("e7: ")) {}
 
@@ -14,9 +15,15 @@ bool TableCsv::writeCsvTable(const std::string& whoFile) {
     for (int cell = 0; cell < BingoCard::CELL_COUNT; ++cell)
         SharedSettings.drawCells[cell] = card.winningCells[cell];
     readBodyInParts(whoFile);
-    // The rows stay in memory for the sorted copy: the table is never read back.
-    if (!saveRows(RowOrder::board)) return false;
-    return saveSortedRows();
+    // The rows stay in memory for the sorted copy: the table is never read
+    // back. Its parts are sorted while the table goes out: the sorts change
+    // only the order of each part's rows, the table reads only their bytes.
+    bool saved = false;
+    std::vector<std::function<void()>> tasks = {
+        [this, &saved] { saved = saveRows(RowOrder::board); }};
+    for (TableRows& part : rowParts) tasks.push_back([&part] { part.sortDescending(); });
+    platform::runAtOnce(tasks);
+    return saved && saveMergedRows();
 }
 
 std::unique_ptr<WinnerFinder> TableCsv::partFinder() const {
@@ -65,11 +72,11 @@ void TableCsv::flushPost() {
 }
 
 bool TableCsv::saveRows(RowOrder order) {
-    const auto write = [this](std::string_view row) { writeOutputLine(row); };
+    const auto write = [this](std::string_view text) { writeOutputText(text); };
     if (order == RowOrder::board)
-        TableRows::forEach(rowParts, write);
+        TableRows::forEachText(rowParts, write);
     else
-        TableRows::forEachDescending(rowParts, write);
+        TableRows::forEachMerged(rowParts, write);
     return save(outputFile);
 }
 
@@ -83,10 +90,11 @@ bool TableCsv::saveSorted(const std::string& tableFile) {
     std::string row;
     while (in.next(row)) rowParts.back().add(row);
     in.close();
-    return saveSortedRows();
+    TableRows::sortEach(rowParts);
+    return saveMergedRows();
 }
 
-bool TableCsv::saveSortedRows() {
+bool TableCsv::saveMergedRows() {
     // The copy is named and saved like the table, so a copy that cannot be
     // written fails with the table's own message, naming the copy.
     nameOutput(".csv");

@@ -41,9 +41,11 @@ class TableCsv : public WinnerFinder {
     void expectPart(std::uint64_t bytes) override;
 
   private:
-    // Sorts `rows` and saves them as the sorted copy under a new name.
-    bool saveSortedRows();
+    // Saves the rows of the sorted parts, merged, as the sorted copy under a
+    // new name.
+    bool saveMergedRows();
     enum class RowOrder { board, descending };
-    // Saves every row in that order, each with its line end, as outputFile.
+    // Saves every row in that order, each with its line end, as outputFile
+    // (the descending order takes sorted parts).
     bool saveRows(RowOrder order);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/at_once.h"
 
@@ -45,16 +46,17 @@ bool TableRows::greaterRest(const Row& a, const Row& b) {
 }
 
 void TableRows::add(std::string_view row) {
-    if (row.size() > blockFree_) {
-        const std::size_t size = std::max(BLOCK_SIZE, row.size());
-        blocks_.emplace_back(new char[size]);  // not cleared: pages are touched as rows come
-        blockEnd_ = blocks_.back().get();
-        blockFree_ = size;
+    const std::size_t bytes = row.size() + 1;  // and its line end
+    if (blocks_.empty() || blocks_.back().size - blocks_.back().used < bytes) {
+        const std::size_t size = std::max(BLOCK_SIZE, bytes);
+        // Not cleared: pages are touched as rows come.
+        blocks_.push_back({std::unique_ptr<char[]>(new char[size]), 0, size});
     }
-    char* const data = blockEnd_;
+    Block& block = blocks_.back();
+    char* const data = block.bytes.get() + block.used;
     if (!row.empty()) std::memcpy(data, row.data(), row.size());
-    blockEnd_ += row.size();
-    blockFree_ -= row.size();
+    data[row.size()] = '\n';
+    block.used += bytes;
     rows_.push_back({bigEndian(row, 0), bigEndian(row, 8), data, row.size()});
 }
 
@@ -76,26 +78,30 @@ void TableRows::sortDescending() {
     }
 }
 
-void TableRows::forEach(const std::vector<TableRows>& parts,
-                        const std::function<void(std::string_view)>& take) {
+void TableRows::forEachText(const std::vector<TableRows>& parts,
+                            const std::function<void(std::string_view)>& take) {
     for (const TableRows& part : parts)
-        for (std::size_t i = 0; i < part.size(); ++i) take(part[i]);
+        for (const Block& block : part.blocks_) take({block.bytes.get(), block.used});
 }
 
-void TableRows::forEachDescending(std::vector<TableRows>& parts,
-                                  const std::function<void(std::string_view)>& take) {
+void TableRows::sortEach(std::vector<TableRows>& parts) {
     std::vector<std::function<void()>> sorts;
     for (TableRows& part : parts) sorts.push_back([&part] { part.sortDescending(); });
     platform::runAtOnce(sorts);
+}
+
+void TableRows::mergeRange(const std::vector<TableRows>& parts,
+                           const std::vector<std::size_t>& begin,
+                           const std::vector<std::size_t>& end, const Row** out) {
     // Merged through a tree of losers: each row out costs one comparison
     // on every level of the tree. Rows equal in every byte can come in any
     // order.
     const std::size_t k = parts.size();
     if (k == 0) return;
-    std::vector<std::size_t> next(k, 0);
+    std::vector<std::size_t> next = begin;
     const auto before = [&](std::size_t a, std::size_t b) {
-        if (next[a] == parts[a].size()) return false;
-        if (next[b] == parts[b].size()) return true;
+        if (next[a] == end[a]) return false;
+        if (next[b] == end[b]) return true;
         return greater(parts[a].rows_[next[a]], parts[b].rows_[next[b]]);
     };
     // Node 1 is the root, nodes below k play, node k + p is part p.
@@ -108,13 +114,61 @@ void TableRows::forEachDescending(std::vector<TableRows>& parts,
         return loser[node] == b ? a : b;
     };
     std::size_t winner = play(play, 1);
-    while (next[winner] < parts[winner].size()) {
+    while (next[winner] < end[winner]) {
         const std::vector<Row>& rows = parts[winner].rows_;
         const std::size_t taken = next[winner]++;
         // The rows of a part come out in turn: their bytes are fetched ahead.
-        if (taken + 4 < rows.size()) __builtin_prefetch(rows[taken + 4].data);
-        take({rows[taken].data, rows[taken].size});
+        if (taken + 4 < end[winner]) __builtin_prefetch(rows[taken + 4].data);
+        *out++ = &rows[taken];
         for (std::size_t node = (winner + k) / 2; node >= 1; node /= 2)
             if (before(loser[node], winner)) std::swap(loser[node], winner);
     }
+}
+
+void TableRows::forEachMerged(const std::vector<TableRows>& parts,
+                              const std::function<void(std::string_view)>& take) {
+    // The order is found first, in ranges of rows merged at once, then given
+    // out: range j holds the rows below splitter j and not below splitter
+    // j + 1, the splitters being rows of the largest part at even steps.
+    std::size_t total = 0;
+    const TableRows* largest = nullptr;
+    for (const TableRows& part : parts) {
+        total += part.size();
+        if (largest == nullptr || part.size() > largest->size()) largest = &part;
+    }
+    if (total == 0) return;
+    const std::size_t ranges = total < MERGE_RANGE_ROWS ? 1 : parts.size();
+    // cuts[j][p]: where range j starts in part p.
+    std::vector<std::vector<std::size_t>> cuts(ranges + 1);
+    cuts[0].assign(parts.size(), 0);
+    for (std::size_t j = 1; j < ranges; ++j) {
+        const Row& splitter = largest->rows_[largest->size() * j / ranges];
+        for (const TableRows& part : parts)
+            cuts[j].push_back(static_cast<std::size_t>(
+                std::partition_point(part.rows_.begin(), part.rows_.end(),
+                                     [&](const Row& row) { return !greater(splitter, row); }) -
+                part.rows_.begin()));
+    }
+    for (const TableRows& part : parts) cuts[ranges].push_back(part.size());
+    std::vector<const Row*> order(total);
+    std::vector<std::function<void()>> merges;
+    std::size_t at = 0;
+    for (std::size_t j = 0; j < ranges; ++j) {
+        const Row** out = order.data() + at;
+        for (std::size_t p = 0; p < parts.size(); ++p) at += cuts[j + 1][p] - cuts[j][p];
+        merges.push_back([&parts, &cuts, j, out] { mergeRange(parts, cuts[j], cuts[j + 1], out); });
+    }
+    platform::runAtOnce(merges);
+    // The rows, each with the "\n" that follows it in its block, are
+    // gathered into pieces: one call for many rows, not one for each.
+    std::string text;
+    text.reserve(TEXT_PIECE_SIZE);
+    for (const Row* row : order) {
+        text.append(row->data, row->size + 1);
+        if (text.size() >= TEXT_PIECE_SIZE) {
+            take(text);
+            text.clear();
+        }
+    }
+    if (!text.empty()) take(text);
 }

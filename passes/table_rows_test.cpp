@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -32,10 +33,47 @@ TEST(TableRowsTest, SortsLikeTheWholeRowsCompared) {
         rows.add(row);
     }
     for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(rows[i], expected[i]);
+    // The board-order text, read from the rows' bytes while they are sorted.
+    std::string text, wanted;
+    for (const std::string& row : expected) wanted += row + "\n";
+    std::vector<TableRows> parts(1);
+    std::swap(parts[0], rows);
+    std::thread sorting([&parts] { TableRows::sortEach(parts); });
+    TableRows::forEachText(parts, [&text](std::string_view piece) { text += piece; });
+    sorting.join();
+    EXPECT_TRUE(text == wanted);
+    std::swap(parts[0], rows);
     std::sort(expected.begin(), expected.end(), std::greater<std::string>());
     rows.sortDescending();
     ASSERT_EQ(rows.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << i;
+}
+
+// Parts sorted apart and merged give one sorted list: parts of uneven
+// sizes, rows repeated within and across parts, enough rows to be merged in
+// ranges at once, and parts left empty.
+TEST(TableRowsTest, MergedPartsComeOutAsOneSortedList) {
+    std::mt19937 random(11u);
+    std::vector<std::string> expected;
+    std::vector<TableRows> parts(8);
+    for (int n = 0; n < 60000; ++n) {
+        std::string row = std::to_string(random() % 9) + ",01 06 11 /16 2";
+        for (int k = 0; k < 3; ++k) row += std::to_string(random() % 40);
+        const std::size_t part = random() % 7 < 3 ? 0 : random() % 6;  // parts 6 and 7 empty
+        parts[part].add(row);
+        expected.push_back(row);
+    }
+    std::sort(expected.begin(), expected.end(), std::greater<std::string>());
+    TableRows::sortEach(parts);
+    std::vector<std::string> merged;
+    std::string text;
+    TableRows::forEachMerged(parts, [&text](std::string_view piece) { text += piece; });
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        merged.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    EXPECT_TRUE(merged == expected);
 }
 
 }  // namespace
