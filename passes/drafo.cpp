@@ -1,11 +1,6 @@
 #include "passes/drafo.h"
 
-#include <algorithm>
-#include <functional>
-#include <memory>
-
 #include "board/texts.h"
-#include "platform/at_once.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
 
@@ -286,47 +281,17 @@ void Drafo::convertLine(std::string_view line, std::string& out, LineSpace& spac
 }
 
 void Drafo::convertPart(platform::LineReader& in, std::string& out) const {
-    LineSpace partSpace;
+    // A line is rewritten on its own and a date line goes out as it stands.
+    LineSpace space;
     std::string_view line;
     while (in.next(line)) {
         if (isDateLine(line)) {
             out += line;
             out += LINE_END;
         } else {
-            convertLine(line, out, partSpace);
+            convertLine(line, out, space);
         }
     }
-}
-
-bool Drafo::convertBodyInParts(const std::string& whoFile) {
-    // A line is rewritten on its own and a date line goes out as it stands,
-    // so the parts' output in board order is what one reading writes: the
-    // section open after line 1 goes out first, then each line in turn.
-    const std::vector<BoardPart> parts = splitBoard(
-        whoFile, input.position(), split, [](const std::string& line) { return isDateLine(line); });
-    std::vector<std::unique_ptr<platform::LineReader>> readers;
-    for (const BoardPart& part : parts) {
-        readers.push_back(std::make_unique<platform::LineReader>());
-        if (!readers.back()->openPart(whoFile, part.begin, part.end)) return false;
-    }
-    closeInput();
-    flush();
-    std::vector<char> readFailed(parts.size(), 0);
-    platform::runInOrder(
-        parts.size(), spread,
-        [this, &parts, &readers, &readFailed](std::size_t k) {
-            std::string text;
-            text.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(parts[k].size, 1 << 24)));
-            convertPart(*readers[k], text);
-            readFailed[k] = readers[k]->readError();
-            readers[k].reset();  // its buffer goes with it
-            return text;
-        },
-        [this, &readFailed](std::size_t k, std::string& text) {
-            writeOutputText(text);
-            return readFailed[k] == 0;  // one reading stops at the line it cannot read
-        });
-    return true;
 }
 
 bool Drafo::normalizeNotation(const std::string& whoFile) {
@@ -336,12 +301,7 @@ bool Drafo::normalizeNotation(const std::string& whoFile) {
         return false;
     readPairs();  // without its table only the full-width map applies; e18 stays in errorText
     nameOutput(".txt");
-    if (convertBodyInParts(whoFile)) return save(outputFile);
-    while (readLine(line)) {
-        if (isDateLine(line))
-            startSection(line);
-        else
-            convertLine(line, postText, space);
-    }
-    return finishOutput();
+    return convertBody(whoFile, [this](platform::LineReader& in, std::string& out, bool) {
+        convertPart(in, out);
+    });
 }

@@ -9,9 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/board_parts.h"
 #include "passes/board_pass.h"
-#include "platform/at_once.h"
 
 // Writes the default "drafo.csv" (24 pairs) in the current directory when no
 // file of that name exists; an existing file is never replaced, even one that
@@ -49,10 +47,6 @@ class Drafo : public PreeditPass {
 
     std::vector<std::string> fromTexts;
     std::vector<std::string> toTexts;  // entry i replaces fromTexts entry i
-    // How the body is cut and read on several cores: in many small parts,
-    // so that the few made ahead of the one written hold little memory.
-    BoardSplit split{.partSize = 1 << 18, .maxParts = 64};
-    platform::InOrder spread;
 
   private:
     // The bytes and (hashed) byte pairs a text holds: a pair whose from text
@@ -80,14 +74,8 @@ class Drafo : public PreeditPass {
     void mapFullWidthInto(std::string_view text, std::string& out) const;
     // A body line rewritten, with its line end, onto the end of out.
     void convertLine(std::string_view line, std::string& out, LineSpace& space) const;
-    // Rewrites the body from the reader's place to its end in parts on
-    // several cores and writes the parts' output in board order. False,
-    // having read nothing, when a part cannot be opened.
-    bool convertBodyInParts(const std::string& whoFile);
     // Every line of `in` rewritten (date lines as they stand) onto out.
     void convertPart(platform::LineReader& in, std::string& out) const;
     // Applies the pairs to text in place; scratch is working space.
     void applyPairs(std::string& text, std::string& scratch) const;
-
-    LineSpace space;  // of the reading on the calling thread
 };
