@@ -1,5 +1,8 @@
 #include "passes/board_pass.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "board/date_followed.h"
 #include "board/date_line_pretest.h"
 #include "board/time_name.h"
@@ -97,6 +100,45 @@ bool PreeditPass::openBoard(const std::string& whoFile, const char* openMessage,
 bool PreeditPass::finishOutput() {
     closeInput();
     flush();
+    return save(outputFile);
+}
+
+bool PreeditPass::convertBody(const std::string& whoFile, const PartConverter& convertPart) {
+    const std::vector<BoardPart> parts = splitBoard(
+        whoFile, input.position(), split, [](const std::string& line) { return isDateLine(line); });
+    std::vector<std::unique_ptr<platform::LineReader>> readers;
+    for (const BoardPart& part : parts) {
+        readers.push_back(std::make_unique<platform::LineReader>());
+        if (!readers.back()->openPart(whoFile, part.begin, part.end)) {
+            readers.clear();
+            break;
+        }
+    }
+    std::string opening = currentDateLine + LINE_END + postText;
+    currentDateLine.clear();
+    postText.clear();
+    if (readers.empty()) {
+        convertPart(input, opening, true);
+        closeInput();
+        writeOutputText(opening);
+        return save(outputFile);
+    }
+    closeInput();
+    std::vector<char> readFailed(parts.size(), 0);
+    platform::runInOrder(
+        parts.size(), spread,
+        [&](std::size_t k) {
+            std::string out = k == 0 ? std::move(opening) : std::string();
+            out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(parts[k].size, 1 << 24)));
+            convertPart(*readers[k], out, k + 1 == parts.size());
+            readFailed[k] = readers[k]->readError();
+            readers[k].reset();  // its buffer goes with it
+            return out;
+        },
+        [&](std::size_t k, std::string& out) {
+            writeOutputText(out);
+            return readFailed[k] == 0;
+        });
     return save(outputFile);
 }
 

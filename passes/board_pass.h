@@ -3,11 +3,14 @@
 // output in memory and saves it in one piece under a time name (or as
 // "who.txt" when asked to overwrite).
 
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "board/board_parts.h"
 #include "board/texts.h"
 #include "passes/pass_options.h"
+#include "platform/at_once.h"
 #include "platform/text_file.h"
 
 class BoardPass {
@@ -67,7 +70,18 @@ class BoardPass {
 // the empty line that stands for the text before the first date line) and
 // the body lines the pass kept for it.
 class PreeditPass : public BoardPass {
+  public:
+    // How the body is cut and read on several cores: in many small parts,
+    // so that the few made ahead of the one written hold little memory.
+    BoardSplit split{.partSize = 1 << 18, .maxParts = 64};
+    platform::InOrder spread;
+
   protected:
+    // Writes part of the body: every line `in` gives, onto `out`. Part 0's
+    // out opens with the section open after line 1, which it may drop; every
+    // later part starts at a date line. `last`: the part ends the board.
+    using PartConverter =
+        std::function<void(platform::LineReader& in, std::string& out, bool last)>;
     PreeditPass(const PassOptions& options, const char* saveMessage);
 
     // Opens the board text and reads line 1 into `line` (the messages as for
@@ -78,6 +92,14 @@ class PreeditPass : public BoardPass {
     void copyDrawLine(const std::string& line);
     // The end of every pass: closes the input, flushes the last section and saves.
     bool finishOutput();
+    // The body from the reader's place to the end, cut at date lines and
+    // converted part by part on several cores (or whole on this thread when
+    // a part cannot be opened), then saved: the parts' output goes out in
+    // board order, up to and with the first part that could not be read, as
+    // one reading would stop there. A pass whose lines convert on their own
+    // and whose resus run from one date line to the next gives the bytes of
+    // one reading.
+    bool convertBody(const std::string& whoFile, const PartConverter& convertPart);
     // Flushes the section being collected and opens the next under dateLine
     // (outputOpen the output when it is large).
     void startSection(const std::string& dateLine);

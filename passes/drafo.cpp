@@ -270,6 +270,30 @@ std::string Drafo::replacePairs(const std::string& text) const {
     return result;
 }
 
+void Drafo::convertLine(std::string_view line, std::string& out, LineSpace& space) const {
+    // The blank in front lets pairs that start with a blank match at the
+    // line's start; the first character of the result is dropped again.
+    space.line.assign(1, ' ');
+    mapFullWidthInto(line, space.line);
+    applyPairs(space.line, space.scratch);
+    out.append(space.line, 1, std::string::npos);
+    out += LINE_END;
+}
+
+void Drafo::convertPart(platform::LineReader& in, std::string& out) const {
+    // A line is rewritten on its own and a date line goes out as it stands.
+    LineSpace space;
+    std::string_view line;
+    while (in.next(line)) {
+        if (isDateLine(line)) {
+            out += line;
+            out += LINE_END;
+        } else {
+            convertLine(line, out, space);
+        }
+    }
+}
+
 bool Drafo::normalizeNotation(const std::string& whoFile) {
     std::string line;
     if (!openBoard(whoFile, userMessage("e15: ifstream in( "),
@@ -277,19 +301,7 @@ bool Drafo::normalizeNotation(const std::string& whoFile) {
         return false;
     readPairs();  // without its table only the full-width map applies; e18 stays in errorText
     nameOutput(".txt");
-
-    while (readLine(line)) {
-        if (isDateLine(line)) {
-            startSection(line);
-            continue;
-        }
-        // The blank in front lets pairs that start with a blank match at the
-        // line's start; the first character of the result is dropped again.
-        lineText.assign(1, ' ');
-        mapFullWidthInto(line, lineText);
-        applyPairs(lineText, scratchText);
-        postText.append(lineText, 1, std::string::npos);
-        postText += LINE_END;
-    }
-    return finishOutput();
+    return convertBody(whoFile, [this](platform::LineReader& in, std::string& out, bool) {
+        convertPart(in, out);
+    });
 }

@@ -65,10 +65,17 @@ class Drafo : public PreeditPass {
     std::vector<std::vector<std::uint16_t>> fromBits;
     std::vector<Fingerprint> toPrints;
 
+    // Working space of one reading of body lines.
+    struct LineSpace {
+        std::string line;
+        std::string scratch;
+    };
+
     void mapFullWidthInto(std::string_view text, std::string& out) const;
+    // A body line rewritten, with its line end, onto the end of out.
+    void convertLine(std::string_view line, std::string& out, LineSpace& space) const;
+    // Every line of `in` rewritten (date lines as they stand) onto out.
+    void convertPart(platform::LineReader& in, std::string& out) const;
     // Applies the pairs to text in place; scratch is working space.
     void applyPairs(std::string& text, std::string& scratch) const;
-
-    std::string lineText;  // working space of one body line
-    std::string scratchText;
 };

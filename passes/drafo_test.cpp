@@ -7,6 +7,7 @@
 
 #include "board/time_name.h"
 #include "platform/files.h"
+#include "testsupport/all_picks_board.h"
 #include "testsupport/fixtures.h"
 #include "testsupport/sjis.h"
 #include "testsupport/temp_dir.h"
@@ -230,3 +231,59 @@ TEST_F(DrafoTest, Failures) {
 }
 
 }  // namespace
+
+// Read in parts on several threads, a board gives the bytes one reading
+// gives, whatever the parts and however many are made ahead: lines before
+// the first date line, empty lines, a long line, full-width text and a last
+// line without its line end stay as they were, with or without line 1.
+TEST_F(DrafoTest, PartsGiveTheTextOfOneReading) {
+    const std::string pieces[] = {sjis("０３　０８　１２　／１７"),
+                                  "1 2 3",
+                                  "allqp",
+                                  "",
+                                  DATE_LINE,
+                                  DRAW + "|",
+                                  "x       y",
+                                  sjis("　"),
+                                  std::string(70000, '1'),
+                                  "ab\x82",
+                                  "&nbsp;"};
+    std::mt19937 random(7u);
+    const auto convert = [](const std::string& text, const BoardSplit& split,
+                            const platform::InOrder& spread, bool keepDrawLine) {
+        writeBytes("board.txt", text);
+        Drafo drafo({.keepDrawLine = keepDrawLine});
+        drafo.split = split;
+        drafo.spread = spread;
+        EXPECT_TRUE(drafo.normalizeNotation("board.txt")) << drafo.errorText;
+        return readBytes(drafo.outputFile);
+    };
+    std::vector<std::string> boards = {DRAW + "\r\n", DRAW + "\r\n\r\n\r\n\n",
+                                       testsupport::allPicksBoard()};
+    for (int round = 0; round < 30; ++round) {
+        std::string text = DRAW + "\r\n";
+        const int lines = 10 + static_cast<int>(random() % 200);
+        for (int k = 0; k < lines; ++k) {
+            const std::string& piece =
+                random() % 4 == 0 ? DATE_LINE : pieces[random() % std::size(pieces)];
+            text += piece + (random() % 3 == 0 ? "\n" : "\r\n");
+        }
+        if (round % 2 == 1) text += "1 2";  // no line end at the end
+        boards.push_back(text);
+    }
+    for (std::size_t b = 0; b < boards.size(); ++b) {
+        const bool keepDrawLine = b % 2 == 0;
+        const std::string whole = convert(boards[b], {.maxParts = 1}, {}, keepDrawLine);
+        const bool large = boards[b].size() > 1000000;
+        for (int most : {2, 5, 64}) {
+            if (large && most != 64) continue;
+            for (std::size_t window : {1, 3}) {
+                // Not EXPECT_EQ: the difference of two texts of megabytes is not printed.
+                const std::string parts = convert(boards[b], {.partSize = 1, .maxParts = most},
+                                                  {.workers = 4, .window = window}, keepDrawLine);
+                EXPECT_TRUE(parts == whole)
+                    << "board " << b << ", " << most << " parts, window " << window;
+            }
+        }
+    }
+}

@@ -37,12 +37,44 @@ bool ExcludeText::readWords() {
     return true;
 }
 
-bool ExcludeText::containsWord(const std::string& line) const {
+bool ExcludeText::containsWord(std::string_view line) const {
     // memmem, not string::find: a word that starts with a blank would stop
     // find at every blank of a pick line.
     for (const std::string& word : words)
         if (::memmem(line.data(), line.size(), word.data(), word.size()) != nullptr) return true;
     return false;
+}
+
+void ExcludeText::excludePart(platform::LineReader& in, std::string& out, bool last) const {
+    // Where the section being written starts in out: a resu with a word is
+    // cut off there with its date line. Part 0 opens with such a section.
+    std::size_t sectionStart = 0;
+    std::string_view line;
+    while (in.next(line)) {
+        if (isDateLine(line)) {
+            sectionStart = out.size();
+        } else if (containsWord(line)) {
+            // The resu is dropped with its date line and everything up to the
+            // next date line, which opens the next resu untested. With none,
+            // an empty date line ends the text.
+            out.resize(sectionStart);
+            bool dateLineFound = false;
+            while (in.next(line)) {
+                if (isDateLine(line)) {
+                    dateLineFound = true;
+                    break;
+                }
+            }
+            // A part ends before a date line: only the last one, or one that
+            // could not be read to its end, ends without one.
+            if (!dateLineFound) {
+                if (last || in.readError()) out += LINE_END;
+                break;
+            }
+        }
+        out += line;
+        out += LINE_END;
+    }
 }
 
 bool ExcludeText::excludePosts(const std::string& whoFile) {
@@ -52,28 +84,7 @@ bool ExcludeText::excludePosts(const std::string& whoFile) {
         return false;
     readWords();  // without its words the pass drops nothing; e24 stays in errorText
     nameOutput(".txt");
-
-    while (readLine(line)) {
-        if (isDateLine(line)) {
-            startSection(line);
-            continue;
-        }
-        if (!containsWord(line)) {
-            addBodyLine(line);
-            continue;
-        }
-        // The resu is dropped with its date line and everything up to the next
-        // date line, which opens the next resu untested.
-        bool dateLineFound = false;
-        while (readLine(line)) {
-            if (isDateLine(line)) {
-                dateLineFound = true;
-                break;
-            }
-        }
-        postText.clear();
-        currentDateLine = dateLineFound ? line : std::string(EMPTY_TEXT);
-        if (!dateLineFound) break;
-    }
-    return finishOutput();
+    return convertBody(whoFile, [this](platform::LineReader& in, std::string& out, bool last) {
+        excludePart(in, out, last);
+    });
 }

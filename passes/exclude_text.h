@@ -3,6 +3,7 @@
 // lines holds a word of the exclude file.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "passes/board_pass.h"
@@ -24,7 +25,11 @@ class ExcludeText : public PreeditPass {
 
     // Reads excludeFile into words, one word a line ("\a" for an empty line).
     bool readWords();
-    bool containsWord(const std::string& line) const;
+    bool containsWord(std::string_view line) const;
+
+    // Copies the lines of `in` onto out without the resus that hold a word
+    // (see PreeditPass::convertBody).
+    void excludePart(platform::LineReader& in, std::string& out, bool last) const;
 
     static constexpr const char* EMPTY_WORD = "\\a";
     static constexpr const char* EMPTY_TEXT = "";

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <random>
+
 #include "board/time_name.h"
 #include "testsupport/fixtures.h"
 #include "testsupport/sjis.h"
@@ -138,3 +140,39 @@ TEST_F(ExcludeTextTest, OverwriteReplacesWhoTxt) {
 }
 
 }  // namespace
+
+// Read in parts on several threads, a board gives the bytes one reading
+// gives: a resu with a word is dropped up to the next date line even where
+// that line opens the next part, a word before the first date line drops the
+// opening section, and a last resu dropped ends the text with an empty line.
+TEST_F(ExcludeTextTest, PartsGiveTheTextOfOneReading) {
+    const std::string pieces[] = {DRAW, "1 2 3", NURUPO, "", "x ID:y", "ALL QP", "1 2"};
+    std::mt19937 random(5u);
+    const auto exclude = [](const std::string& text, const BoardSplit& split,
+                            const platform::InOrder& spread, bool keepDrawLine) {
+        writeBytes("board.txt", text);
+        ExcludeText pass(DEFAULT_EXCLUDE_FILE, {.keepDrawLine = keepDrawLine});
+        pass.split = split;
+        pass.spread = spread;
+        EXPECT_TRUE(pass.excludePosts("board.txt")) << pass.errorText;
+        return readBytes(pass.outputFile);
+    };
+    for (int round = 0; round < 40; ++round) {
+        std::string text = DRAW + "\r\n";
+        const int lines = 10 + static_cast<int>(random() % 200);
+        for (int k = 0; k < lines; ++k) {
+            const std::string& piece =
+                random() % 3 == 0 ? dateLine(1 + k) : pieces[random() % std::size(pieces)];
+            text += piece + (random() % 3 == 0 ? "\n" : "\r\n");
+        }
+        if (round % 2 == 1) text += NURUPO;  // no line end at the end
+        const bool keepDrawLine = round % 4 < 2;
+        const std::string whole = exclude(text, {.maxParts = 1}, {}, keepDrawLine);
+        for (int most : {2, 5, 64})
+            for (std::size_t window : {1, 3})
+                EXPECT_EQ(exclude(text, {.partSize = 1, .maxParts = most},
+                                  {.workers = 4, .window = window}, keepDrawLine),
+                          whole)
+                    << "round " << round << ", " << most << " parts, window " << window;
+    }
+}
