@@ -135,6 +135,8 @@ bool measureScale(int scale, int runs) {
          true},
         {"dorv -q (matrix test)", dorvDir, {DORV_PATH, "board.txt", "-q"}, {"who"}, true},
         {"dorv -q -to- (preedit)", dorvDir, {DORV_PATH, "board.txt", "-q", "-to-"}, {"who"}, false},
+        // The passes write "who.txt" in place, each flushed to the disk.
+        {"dorv -q -to- -o", dorvDir, {DORV_PATH, "board.txt", "-q", "-to-", "-o"}, {"who"}, false},
         {"tarvik -w30", root + "/tarvik", {TARVIK_PATH, "-w30", "board.txt"}, {"who"}, false},
         {"kivur -L1000000",
          root + "/kivur",

@@ -32,13 +32,18 @@ void BoardPass::nameOutput(const std::string& extension) {
     outputFile = name.makeName(serialNames);
 }
 
+platform::Durability BoardPass::outputDurability() const {
+    // "who.txt" holds the user's board; a time name is a new file.
+    return overwrite ? platform::Durability::keptOnDisk : platform::Durability::writtenBack;
+}
+
 void BoardPass::spillOutput(std::size_t atLeast) {
     if (outputText.size() < atLeast || outputText.empty() || outputFile.empty()) return;
     if (!outputOpen) {
         const std::size_t start = outputText.find_first_not_of('\n');
         if (start == std::string::npos) return;  // only line ends: save decides
         outputText.erase(0, start);
-        output.open(outputFile);  // a failure shows at the commit in save
+        output.open(outputFile, outputDurability());  // a failure shows at the commit in save
         outputOpen = true;
     }
     output.write(outputText);
@@ -76,7 +81,7 @@ bool BoardPass::save(const std::string& outputFile) {
         while (start < outputText.size() && outputText[start] == '\n') ++start;
         if (start == outputText.size()) start = 0;  // only line ends: written unchanged
         outputText.erase(0, start);
-        output.open(outputFile);
+        output.open(outputFile, outputDurability());
         outputOpen = true;
     }
     output.write(outputText);

@@ -62,6 +62,7 @@ class BoardPass {
 
   private:
     static constexpr std::size_t SPILL_SIZE = 1 << 20;
+    platform::Durability outputDurability() const;
     platform::ReplacingWriter output;  // beside outputFile until save renames it
     bool outputOpen = false;
 };

@@ -1,8 +1,10 @@
 #include "platform/text_file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -204,6 +206,36 @@ void TextWriter::writeLine(std::string_view line) {
     if (file_ != nullptr && !failed_) append("\r\n", 2);
 }
 
+namespace {
+
+// A file system that cannot flush a file (EINVAL) keeps nothing back to flush.
+bool flushedToDisk(int result) { return result == 0 || errno == EINVAL; }
+
+// The folder that holds `path`, so that a rename in it can be flushed.
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Flushes a folder's entries, which hold the renames made in it.
+bool syncFolder(const std::string& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = flushedToDisk(::fsync(descriptor));
+    ::close(descriptor);
+    return synced;
+}
+
+}  // namespace
+
+bool TextWriter::syncToDisk() {
+    if (file_ == nullptr) return false;
+    if (!failed_) flushBuffer();
+    if (std::fflush(file_) != 0 || !flushedToDisk(::fdatasync(::fileno(file_)))) failed_ = true;
+    return !failed_;
+}
+
 bool TextWriter::close() {
     if (file_ == nullptr) return false;
     if (!failed_) flushBuffer();
@@ -221,8 +253,9 @@ bool writeTextFile(const std::string& path, const std::string& text) {
     return out.close();
 }
 
-bool ReplacingWriter::open(const std::string& path) {
+bool ReplacingWriter::open(const std::string& path, Durability durability) {
     discard();
+    durability_ = durability;
     // The rename would need only the folder's rights: a file that may not be
     // written is refused here, as writing it in place would be.
     if (isFolder(path) || (fileExists(path) && ::access(path.c_str(), W_OK) != 0)) return false;
@@ -233,8 +266,14 @@ bool ReplacingWriter::open(const std::string& path) {
 
 bool ReplacingWriter::commit() {
     if (!out_.isOpen()) return false;
-    const bool written =
-        out_.close() && !isFolder(path_) && std::rename(temporary_.c_str(), path_.c_str()) == 0;
+    // Without the flushes a power cut soon after the rename could leave the
+    // name on an empty or partial file, since the system may write the
+    // rename back before the data.
+    const bool keep = durability_ == Durability::keptOnDisk;
+    const bool synced = !keep || out_.syncToDisk();
+    const bool written = out_.close() && synced && !isFolder(path_) &&
+                         std::rename(temporary_.c_str(), path_.c_str()) == 0 &&
+                         (!keep || syncFolder(folderOf(path_)));
     if (!written) ::unlink(temporary_.c_str());
     temporary_.clear();
     return written;

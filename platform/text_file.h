@@ -91,6 +91,9 @@ class TextWriter {
     void write(std::string_view text);
     void writeLine(std::string_view line);  // the line and a line end
     bool ok() const { return file_ != nullptr && !failed_; }
+    // Hands everything written so far to the disk and waits until it is
+    // there. False (and the writer failed) when the disk refuses it.
+    bool syncToDisk();
     bool close();  // flushes; true when every write reached the file
 
   private:
@@ -109,10 +112,21 @@ class TextWriter {
 // What the file written beside a target is named: the target's name and this.
 inline constexpr const char* REPLACING_SUFFIX = ".new~";
 
+// What ReplacingWriter::commit waits for.
+enum class Durability {
+    // The new file's data, then the rename, reach the disk before commit
+    // returns: after a power cut the name holds the old file or the new one,
+    // whole. For a file that holds the user's data.
+    keptOnDisk,
+    // The system writes the file back in its own time: for a new output that
+    // replaces nothing, which a power cut can only cost itself.
+    writtenBack,
+};
+
 // Writes a file that replaces another in one step: the text goes to a file
 // beside it (named with REPLACING_SUFFIX), which commit() renames into place. Until then, and after
 // any failure, the old file stays whole; a writer dropped without a successful commit removes what
-// it wrote.
+// it wrote. A file kept on disk also survives a power cut (Durability).
 class ReplacingWriter {
   public:
     ReplacingWriter() = default;
@@ -122,18 +136,20 @@ class ReplacingWriter {
 
     // False when the file beside `path` cannot be made, or `path` is a folder
     // or a file that may not be written.
-    bool open(const std::string& path);
+    bool open(const std::string& path, Durability durability = Durability::keptOnDisk);
     bool isOpen() const { return out_.isOpen(); }
     void write(std::string_view text) { out_.write(text); }
     void writeLine(std::string_view line) { out_.writeLine(line); }
     bool ok() const { return out_.ok(); }  // no write has failed so far
-    // True when every write reached the disk and the file is in place.
+    // True when every write reached the disk and the file is in place; a
+    // flush to the disk that fails (Durability::keptOnDisk) is a failed write.
     bool commit();
     void discard();
 
   private:
     std::string path_;
     std::string temporary_;
+    Durability durability_ = Durability::keptOnDisk;
     TextWriter out_;
 };
 
@@ -141,8 +157,9 @@ class ReplacingWriter {
 // written.
 bool writeTextFile(const std::string& path, const std::string& text);
 
-// Replaces a file that holds the user's data: the text is written beside it
-// and renamed into place, so a failed write leaves the old file whole.
+// Replaces a file that holds the user's data: the text is written beside it,
+// flushed to the disk and renamed into place, so a failed write or a power
+// cut leaves the old file whole.
 bool replaceTextFile(const std::string& path, const std::string& text);
 
 }  // namespace platform

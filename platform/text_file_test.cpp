@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "testsupport/temp_dir.h"
 #include "testsupport/unprivileged.h"
 
@@ -138,6 +139,24 @@ TEST_F(TextFileTest, ReplaceKeepsTheOldFileWhenTheWriteFails) {
     ASSERT_EQ(::rmdir("who.txt.new~"), 0);
     EXPECT_TRUE(platform::replaceTextFile("who.txt", "new\n"));
     EXPECT_EQ(readBytes("who.txt"), "new\r\n");
+}
+
+// The rename is flushed in the folder that holds the file, wherever the
+// path puts it; a file written back in its own time lands the same.
+TEST_F(TextFileTest, ReplacedFilesLandInTheirOwnFolder) {
+    ASSERT_EQ(::mkdir("sub", 0755), 0);
+    const std::string here = platform::currentDirectory();
+    for (const std::string& path : {std::string("who.txt"), std::string("sub/who.txt"),
+                                    here + "/sub/manage.txt", std::string("./kivur.txt")}) {
+        writeBytes(path, "old\r\n");
+        EXPECT_TRUE(platform::replaceTextFile(path, "new\n")) << path;
+        EXPECT_EQ(readBytes(path), "new\r\n") << path;
+    }
+    platform::ReplacingWriter out;
+    ASSERT_TRUE(out.open("sub/who1-2-3.txt", platform::Durability::writtenBack));
+    out.writeLine("table");
+    EXPECT_TRUE(out.commit());
+    EXPECT_EQ(readBytes("sub/who1-2-3.txt"), "table\r\n");
 }
 
 TEST_F(TextFileTest, ReplaceRefusesAReadOnlyFile) {
