@@ -8,36 +8,32 @@
 namespace {
 
 constexpr std::size_t MANAGE_BUFFER_SIZE = 384;
-constexpr std::size_t MANAGE_LINE_COUNT = 18;
 
 }  // namespace
 
 ManageLines manageDefaults() {
     ManageLines lines;
-    for (std::size_t k = 0; k < lines.size(); ++k) lines[k] = std::string(MANAGE_DEFAULTS[k]);
+    for (std::size_t number = 1; number <= MANAGE_LINE_COUNT; ++number)
+        lines.line(number) = std::string(MANAGE_DEFAULTS[number]);
     return lines;
 }
 
-bool readManageLines(const std::string& path, ManageLines& lines) {
-    bool whole = false;
-    return readManageLines(path, lines, whole);
-}
-
-bool readManageLines(const std::string& path, ManageLines& lines, bool& whole) {
-    whole = false;
+ManageFile readManageLines(const std::string& path, const ManageLines& earlier) {
+    ManageFile file{.path = path, .lines = earlier};
     platform::LineReader in;
-    if (!in.open(path, platform::LineLimit::stop, MANAGE_BUFFER_SIZE)) return false;
+    if (!in.open(path, platform::LineLimit::stop, MANAGE_BUFFER_SIZE)) return file;
+    file.opened = true;
     std::string line;
-    std::size_t k = 1;
-    for (; k <= MANAGE_LINE_COUNT && in.next(line); ++k) lines[k] = line;
-    whole = k > MANAGE_LINE_COUNT || in.atEnd();
-    return true;
+    std::size_t number = 1;
+    for (; number <= MANAGE_LINE_COUNT && in.next(line); ++number) file.lines.line(number) = line;
+    file.whole = number > MANAGE_LINE_COUNT || in.atEnd();
+    return file;
 }
 
 bool writeManageLines(const std::string& path, const ManageLines& lines) {
     std::string text;
-    for (std::size_t k = 1; k <= MANAGE_LINE_COUNT; ++k) {
-        text += lines[k];
+    for (std::size_t number = 1; number <= MANAGE_LINE_COUNT; ++number) {
+        text += lines.line(number);
         text += LINE_END;
     }
     return platform::replaceTextFile(path, text);

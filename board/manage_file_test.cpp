@@ -18,86 +18,95 @@ class ManageFileTest : public testsupport::TempDirTest {};
 const char* const DEFAULT_FILE =
     "who.txt\nexclude.txt\n2\n0\n1\n0\n1\n5000\n1\n0\n0\n1\n0\n20\n20\n800\n600\n1\n";
 
+// "manage.txt" read over the defaults.
+ManageFile readOverDefaults() { return readManageLines("manage.txt", manageDefaults()); }
+
 TEST_F(ManageFileTest, DefaultsWrittenAndReadBack) {
-    const ManageLines defaults = manageDefaults();
-    EXPECT_EQ(defaults[0], "");
-    ASSERT_TRUE(writeManageLines("manage.txt", defaults));
+    ASSERT_TRUE(writeManageLines("manage.txt", manageDefaults()));
     EXPECT_EQ(readBytes("manage.txt"), crlf(DEFAULT_FILE));
 
-    ManageLines lines;  // all empty
-    ASSERT_TRUE(readManageLines("manage.txt", lines));
-    EXPECT_EQ(lines, defaults);
+    const ManageFile read = readManageLines("manage.txt", ManageLines{});  // all empty
+    EXPECT_EQ(read.path, "manage.txt");
+    EXPECT_TRUE(read.opened);
+    EXPECT_TRUE(read.whole);
+    EXPECT_EQ(read.lines, manageDefaults());
 }
 
-TEST_F(ManageFileTest, WriteReplacesAndKeepsEntryZeroOut) {
+TEST_F(ManageFileTest, WriteReplacesTheOldFile) {
     writeBytes("manage.txt", "old content\r\n");
     ManageLines lines = manageDefaults();
-    lines[0] = "/some/where/manage.txt";
-    lines[1] = "board\x82\xa0.txt";  // あ
+    lines.line(1) = "board\x82\xa0.txt";  // あ
     ASSERT_TRUE(writeManageLines("manage.txt", lines));
     const std::string bytes = readBytes("manage.txt");
     EXPECT_EQ(bytes.substr(0, 16), "board\x82\xa0.txt\r\nexc");
-    EXPECT_EQ(bytes.find("some"), std::string::npos);
+    EXPECT_EQ(bytes.find("old"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists("manage.txt.new~"));
 }
 
-TEST_F(ManageFileTest, MissingFileOrFolderFailsAndLeavesTable) {
-    ManageLines lines = manageDefaults();
-    lines[3] = "7";
-    EXPECT_FALSE(readManageLines("manage.txt", lines));
+TEST_F(ManageFileTest, MissingFileOrFolderFailsAndGivesBackTheLinesGiven) {
+    ManageLines earlier = manageDefaults();
+    earlier.line(3) = "7";
+    const auto expectNotOpened = [&](const std::string& path) {
+        const ManageFile read = readManageLines(path, earlier);
+        EXPECT_FALSE(read.opened) << path;
+        EXPECT_FALSE(read.whole) << path;
+        EXPECT_EQ(read.path, path);
+        EXPECT_EQ(read.lines, earlier) << path;
+    };
+    expectNotOpened("manage.txt");
+    expectNotOpened("elsewhere/manage.txt");
     std::filesystem::create_directory("manage.txt");
-    EXPECT_FALSE(readManageLines("manage.txt", lines));
-    EXPECT_EQ(lines[3], "7");
-    EXPECT_FALSE(writeManageLines("manage.txt", lines));
+    expectNotOpened("manage.txt");
+    EXPECT_FALSE(writeManageLines("manage.txt", earlier));
     EXPECT_TRUE(std::filesystem::is_directory("manage.txt"));
 }
 
 TEST_F(ManageFileTest, ShortFileKeepsDefaultsOfMissingLines) {
     writeBytes("manage.txt", "mine.txt\r\nwords.txt\r\n5\r\n1\r\n0\r\n");
-    ManageLines lines = manageDefaults();
-    ASSERT_TRUE(readManageLines("manage.txt", lines));
-    EXPECT_EQ(lines[1], "mine.txt");
-    EXPECT_EQ(manageNumber(lines[3]), 5);
-    EXPECT_FALSE(manageFlag(lines[5]));
-    EXPECT_EQ(manageNumber(lines[8]), 5000);
-    EXPECT_TRUE(manageFlag(lines[18]));
-    for (std::size_t k = 6; k <= 18; ++k) EXPECT_EQ(lines[k], MANAGE_DEFAULTS[k]) << k;
+    const ManageLines lines = readOverDefaults().lines;
+    EXPECT_EQ(lines.line(1), "mine.txt");
+    EXPECT_EQ(manageNumber(lines.line(3)), 5);
+    EXPECT_FALSE(manageFlag(lines.line(5)));
+    EXPECT_EQ(manageNumber(lines.line(8)), 5000);
+    EXPECT_TRUE(manageFlag(lines.line(18)));
+    for (std::size_t k = 6; k <= 18; ++k) EXPECT_EQ(lines.line(k), MANAGE_DEFAULTS[k]) << k;
 }
 
 TEST_F(ManageFileTest, EmptyFileReadsAsDefaults) {
     writeBytes("manage.txt", "");
-    ManageLines lines = manageDefaults();
-    EXPECT_TRUE(readManageLines("manage.txt", lines));
-    EXPECT_EQ(lines, manageDefaults());
+    const ManageFile read = readOverDefaults();
+    EXPECT_TRUE(read.opened);
+    EXPECT_EQ(read.lines, manageDefaults());
 }
 
-TEST_F(ManageFileTest, EntriesNotReadKeepEarlierValues) {
-    ManageLines lines = manageDefaults();
-    lines[17] = "999";                   // left by an earlier reading
+TEST_F(ManageFileTest, LinesNotReadKeepEarlierValues) {
+    ManageLines earlier = manageDefaults();
+    earlier.line(17) = "999";            // left by an earlier reading
     writeBytes("manage.txt", "a\nb\n");  // bare line feeds read the same
-    ASSERT_TRUE(readManageLines("manage.txt", lines));
-    EXPECT_EQ(lines[1], "a");
-    EXPECT_EQ(lines[2], "b");
-    EXPECT_EQ(lines[17], "999");
+    const ManageFile read = readManageLines("manage.txt", earlier);
+    EXPECT_EQ(read.lines.line(1), "a");
+    EXPECT_EQ(read.lines.line(2), "b");
+    EXPECT_EQ(read.lines.line(17), "999");
 }
 
 TEST_F(ManageFileTest, OverlongLineEndsReading) {
     const std::string fits(383, 'x');
     const std::string tooLong(384, 'y');
     writeBytes("manage.txt", crlf("one\n" + fits + "\n" + tooLong + "\n4\n5\n"));
-    ManageLines lines = manageDefaults();
-    ASSERT_TRUE(readManageLines("manage.txt", lines));
-    EXPECT_EQ(lines[1], "one");
-    EXPECT_EQ(lines[2], fits);
-    EXPECT_EQ(lines[3], "2");  // the long line and all after it are not taken
-    EXPECT_EQ(lines[4], "0");
+    ManageFile read = readOverDefaults();
+    EXPECT_TRUE(read.opened);
+    EXPECT_FALSE(read.whole);
+    EXPECT_EQ(read.lines.line(1), "one");
+    EXPECT_EQ(read.lines.line(2), fits);
+    EXPECT_EQ(read.lines.line(3), "2");  // the long line and all after it are not taken
+    EXPECT_EQ(read.lines.line(4), "0");
 
     // A last line of 383 bytes without its line end fails like a full buffer.
     writeBytes("manage.txt", "one\r\n" + fits);
-    lines = manageDefaults();
-    ASSERT_TRUE(readManageLines("manage.txt", lines));
-    EXPECT_EQ(lines[1], "one");
-    EXPECT_EQ(lines[2], "exclude.txt");
+    read = readOverDefaults();
+    EXPECT_FALSE(read.whole);
+    EXPECT_EQ(read.lines.line(1), "one");
+    EXPECT_EQ(read.lines.line(2), "exclude.txt");
 }
 
 TEST_F(ManageFileTest, WholeTellsAReadingCutShortByALongLine) {
@@ -117,35 +126,28 @@ TEST_F(ManageFileTest, WholeTellsAReadingCutShortByALongLine) {
     };
     for (const Case& c : cases) {
         writeBytes("manage.txt", crlf(c.text));
-        ManageLines lines = manageDefaults();
-        bool whole = !c.whole;
-        ASSERT_TRUE(readManageLines("manage.txt", lines, whole));
-        EXPECT_EQ(whole, c.whole) << c.text.size();
+        const ManageFile read = readOverDefaults();
+        EXPECT_TRUE(read.opened) << c.text.size();
+        EXPECT_EQ(read.whole, c.whole) << c.text.size();
     }
-    bool whole = true;
-    ManageLines lines;
-    EXPECT_FALSE(readManageLines("missing.txt", lines, whole));
-    EXPECT_FALSE(whole);
 }
 
 TEST_F(ManageFileTest, HighBytesAndLoneLeadByteKeptAsIs) {
     // "\x82" alone is a lead byte cut off by the line end.
     writeBytes("manage.txt", "\x82\r\n\xff\x80\r\n\x95\x5c.txt");  // 表.txt without line end
-    ManageLines lines = manageDefaults();
-    ASSERT_TRUE(readManageLines("manage.txt", lines));
-    EXPECT_EQ(lines[1], "\x82");
-    EXPECT_EQ(lines[2], "\xff\x80");
-    EXPECT_EQ(lines[3], "\x95\x5c.txt");
+    const ManageLines lines = readOverDefaults().lines;
+    EXPECT_EQ(lines.line(1), "\x82");
+    EXPECT_EQ(lines.line(2), "\xff\x80");
+    EXPECT_EQ(lines.line(3), "\x95\x5c.txt");
 }
 
 TEST_F(ManageFileTest, ReadsNoMoreThanEighteenLines) {
     std::string text;
     for (int k = 1; k <= 25; ++k) text += std::to_string(k) + "\r\n";
     writeBytes("manage.txt", text);
-    ManageLines lines = manageDefaults();
-    ASSERT_TRUE(readManageLines("manage.txt", lines));
-    EXPECT_EQ(lines[0], "");
-    EXPECT_EQ(lines[18], "18");
+    const ManageLines lines = readOverDefaults().lines;
+    EXPECT_EQ(lines.line(1), "1");
+    EXPECT_EQ(lines.line(18), "18");
 }
 
 TEST(ManageConversionTest, FlagIsOffOnlyForExactZero) {

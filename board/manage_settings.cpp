@@ -42,26 +42,28 @@ constexpr std::array FLAG_LINES = {
 };
 // clang-format on
 
-static_assert(TEXT_LINES.size() + NUMBER_LINES.size() + FLAG_LINES.size() == 18);
+static_assert(TEXT_LINES.size() + NUMBER_LINES.size() + FLAG_LINES.size() == MANAGE_LINE_COUNT);
 
 }  // namespace
 
 ManageSettings manageSettings(const ManageLines& lines) {
     ManageSettings settings;
-    for (const auto& line : TEXT_LINES) settings.*line.setting = lines[line.number];
-    for (const auto& line : NUMBER_LINES) settings.*line.setting = manageNumber(lines[line.number]);
-    for (const auto& line : FLAG_LINES) settings.*line.setting = manageFlag(lines[line.number]);
+    for (const auto& line : TEXT_LINES) settings.*line.setting = lines.line(line.number);
+    for (const auto& line : NUMBER_LINES)
+        settings.*line.setting = manageNumber(lines.line(line.number));
+    for (const auto& line : FLAG_LINES)
+        settings.*line.setting = manageFlag(lines.line(line.number));
     return settings;
 }
 
 ManageLines manageLines(const ManageSettings& settings) {
     ManageLines lines;
-    for (const auto& line : TEXT_LINES) lines[line.number] = settings.*line.setting;
+    for (const auto& line : TEXT_LINES) lines.line(line.number) = settings.*line.setting;
     for (const auto& line : NUMBER_LINES)
-        lines[line.number] = std::to_string(settings.*line.setting);
+        lines.line(line.number) = std::to_string(settings.*line.setting);
     // Moved in whole: GCC 12 warns (-Wrestrict) wrongly on assigning a C string.
     for (const auto& line : FLAG_LINES)
-        lines[line.number] = std::string(settings.*line.setting ? "1" : OFF_TEXT);
+        lines.line(line.number) = std::string(settings.*line.setting ? "1" : OFF_TEXT);
     return lines;
 }
 

@@ -51,7 +51,7 @@ struct ManageSettings {
 // Lines 1 to 18 as values.
 ManageSettings manageSettings(const ManageLines& lines);
 
-// The values as lines 1 to 18 (entry 0 empty), for a writer of the file:
+// The values as lines 1 to 18, for a writer of the file:
 // numbers in decimal, flags "1" or "0".
 ManageLines manageLines(const ManageSettings& settings);
 

@@ -11,12 +11,12 @@ TEST(ManageSettingsTest, TheDefaultValueIsTheDefaultLinesRead) {
 
 TEST(ManageSettingsTest, LinesAndValuesRoundTrip) {
     ManageLines lines = manageDefaults();
-    lines[1] = "board.txt";
-    lines[3] = "7";
-    lines[4] = "yes";  // on: written back as "1"
-    lines[5] = "0";
-    lines[13] = "-3";
-    lines[17] = "abc";  // not a number: 0
+    lines.line(1) = "board.txt";
+    lines.line(3) = "7";
+    lines.line(4) = "yes";  // on: written back as "1"
+    lines.line(5) = "0";
+    lines.line(13) = "-3";
+    lines.line(17) = "abc";  // not a number: 0
     const ManageSettings settings = manageSettings(lines);
     EXPECT_EQ(settings.whoFile, "board.txt");
     EXPECT_EQ(settings.countMode, 7);
@@ -26,9 +26,9 @@ TEST(ManageSettingsTest, LinesAndValuesRoundTrip) {
     EXPECT_EQ(settings.csvHeight, 0);
 
     const ManageLines written = manageLines(settings);
-    EXPECT_EQ(written[4], "1");
-    EXPECT_EQ(written[5], "0");
-    EXPECT_EQ(written[17], "0");
+    EXPECT_EQ(written.line(4), "1");
+    EXPECT_EQ(written.line(5), "0");
+    EXPECT_EQ(written.line(17), "0");
     EXPECT_EQ(manageSettings(written), settings);
 }
 

@@ -52,8 +52,8 @@ struct DORV_CODE {
 // The one instance. Constant-initialised, so any unit may use it at any time.
 extern constinit DORV_CODE SharedSettings;
 
-// Lines 1 to 18 of "manage.txt" as written when the file is missing. Entry 0
-// is a place for the settings file's name in the tables filled from this one.
+// Lines 1 to 18 of "manage.txt" as written when the file is missing, entry k
+// for line k; entry 0 is no line.
 inline constexpr std::array<std::string_view, 19> MANAGE_DEFAULTS = {
     "",                    //
     WHO_FILE,              // 1 whoFile

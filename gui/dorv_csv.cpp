@@ -171,12 +171,13 @@ bool TOKBottomDlg1::loadCsvTable(const std::string& fileName) {
 }
 
 bool TOKBottomDlg1::readManageFile() {
-    if (!readManageLines(manageFile, manageLines)) {
-        errorText = userMessage("e37: ifstream in( ") + manageFile + CLOSE_TEXT;
+    const ManageFile read = readManageLines(manageFile, manageLines);
+    if (!read.opened) {
+        errorText = userMessage("e37: ifstream in( ") + read.path + CLOSE_TEXT;
         writeErrorFile(errorText);
         return false;
     }
-    manageLines[0] = manageFile;
+    manageLines = read.lines;
     applyManageFile();
     return true;
 }

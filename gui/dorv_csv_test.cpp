@@ -21,9 +21,9 @@ using testsupport::writeBytes;
 // The 18 settings lines with some of them replaced.
 std::string settingsText(std::initializer_list<std::pair<int, std::string>> changes) {
     ManageLines lines = manageDefaults();
-    for (const auto& [k, text] : changes) lines[k] = text;
+    for (const auto& [k, text] : changes) lines.line(k) = text;
     std::string text;
-    for (int k = 1; k <= 18; ++k) text += lines[k] + "\n";
+    for (int k = 1; k <= 18; ++k) text += lines.line(k) + "\n";
     return crlf(text);
 }
 
@@ -251,7 +251,6 @@ TEST_F(CsvDialogTest, ReadingTheSettingsPublishesThem) {
                                 {16, "640"},
                                 {11, " 0"}}));
     ASSERT_TRUE(d.readManageFile());
-    EXPECT_EQ(d.manageLines[0], path());
     EXPECT_TRUE(SharedSettings.changed);
     EXPECT_FALSE(SharedSettings.csvRun);
     EXPECT_EQ(SharedSettings.whoFile, "mine.txt");

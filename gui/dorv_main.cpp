@@ -839,11 +839,12 @@ void TForm1::toggleHeight() {
 // Settings reload and cursor position.
 
 bool TForm1::readManageFile() {
-    if (!readManageLines(manageFile, manageLines)) {
-        errorText = userMessage("e36: ifstream in( ") + manageFile + CLOSE_TEXT;
+    const ManageFile read = readManageLines(manageFile, manageLines);
+    if (!read.opened) {
+        errorText = userMessage("e36: ifstream in( ") + read.path + CLOSE_TEXT;
         return false;
     }
-    manageLines[0] = manageFile;
+    manageLines = read.lines;
     applyManageFile();
     return true;
 }

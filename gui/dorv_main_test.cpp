@@ -311,7 +311,7 @@ class WindowRunTest : public MainWindowTest {
     void SetUp() override {
         MainWindowTest::SetUp();
         ManageLines lines = manageDefaults();
-        lines[7] = "0";  // no preedit passes: the board is read as it stands
+        lines.line(7) = "0";  // no preedit passes: the board is read as it stands
         ASSERT_TRUE(writeManageLines("manage.txt", lines));
         // The pick completes lines 1-2-3, 2-8 and 1-9 of the draw.
         writeBytes("who.txt", crlf(DRAW + "\n01 06 11 /16 22 /27 31 36 //\n"));
@@ -869,15 +869,14 @@ TEST_F(MainWindowTest, TheSettingsFileRefillsTheWindowOnly) {
     EXPECT_EQ(form.Left(), 253);  // the window stays where it is
     EXPECT_FALSE(SharedSettings.changed);
     EXPECT_EQ(SharedSettings.whoFile, "who.txt");
-    EXPECT_EQ(form.manageLines[0], form.manageFile);
 }
 
 TEST_F(MainWindowTest, AShortFileOrALongLineKeepsTheLinesNotRead) {
     TForm1& form = open();
     writeBytes("manage.txt", crlf("a.txt\nb.txt\n3\n1\n1\n1\n1\n9\n1\n1\n1\n1\n"));
     ASSERT_TRUE(form.readManageFile());
-    EXPECT_EQ(form.manageLines[13], "0");
-    EXPECT_EQ(form.manageLines[16], "800");
+    EXPECT_EQ(form.manageLines.line(13), "0");
+    EXPECT_EQ(form.manageLines.line(16), "800");
     EXPECT_EQ(form.cornerMode, 0);
 
     writeBytes("manage.txt",
@@ -886,12 +885,12 @@ TEST_F(MainWindowTest, AShortFileOrALongLineKeepsTheLinesNotRead) {
     EXPECT_EQ(form.whoFile, "c.txt");
     EXPECT_EQ(form.countMode, 4);
     EXPECT_TRUE(form.keepDrawLine);  // line 5 onwards keep their values
-    EXPECT_EQ(form.manageLines[5], "1");
+    EXPECT_EQ(form.manageLines.line(5), "1");
     EXPECT_EQ(form.cornerMode, 0);
 
     writeBytes("manage.txt", crlf("e.txt\nd.txt\n4\n1\n" + std::string(383, '0') + "\n"));
     ASSERT_TRUE(form.readManageFile());
-    EXPECT_EQ(form.manageLines[5], std::string(383, '0'));  // read whole; not "0", so on
+    EXPECT_EQ(form.manageLines.line(5), std::string(383, '0'));  // read whole; not "0", so on
     EXPECT_TRUE(form.keepDrawLine);
 }
 

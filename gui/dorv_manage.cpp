@@ -103,27 +103,25 @@ void TOKBottomDlg::OKBtnClick(vcl::TObject*) {
 }
 
 bool TOKBottomDlg::readManageFile() {
-    // Read into a copy: a file cut short by an over-long line must neither be
-    // written over nor leave half its lines in the table.
-    ManageLines read = manageLines;
-    bool whole = false;
-    if (!readManageLines(manageFile, read, whole) || !whole) {
-        errorText = userMessage("e2: ifstream in( ") + manageFile + CLOSE_TEXT;
+    // A file cut short by an over-long line must neither be written over nor
+    // leave half its lines in the table.
+    const ManageFile read = readManageLines(manageFile, manageLines);
+    if (!read.opened || !read.whole) {
+        errorText = userMessage("e2: ifstream in( ") + read.path + CLOSE_TEXT;
         writeErrorFile(errorText);
         return false;
     }
-    manageLines = read;
-    manageLines[0] = manageFile;
+    manageLines = read.lines;
     return true;
 }
 
 bool TOKBottomDlg::writeManageFile() {
     const auto line = [this](bool on) { return on ? ON_TEXT : OFF_TEXT; };
-    manageLines[CELL5_LINE] = line(flags.freeAsStars);
-    manageLines[DATE_LINE] = line(flags.keepDateLines);
-    manageLines[PREEDIT_LINE] = line(flags.preedit);
-    manageLines[MATRIX_LINE] = line(flags.tripletPass);
-    manageLines[OVERWRITE_LINE] = line(flags.overwrite);
+    manageLines.line(CELL5_LINE) = line(flags.freeAsStars);
+    manageLines.line(DATE_LINE) = line(flags.keepDateLines);
+    manageLines.line(PREEDIT_LINE) = line(flags.preedit);
+    manageLines.line(MATRIX_LINE) = line(flags.tripletPass);
+    manageLines.line(OVERWRITE_LINE) = line(flags.overwrite);
     if (writeManageLines(manageFile, manageLines)) return true;
     errorText = userMessage("e2: ofstream out( ") + manageFile + CLOSE_TEXT;
     writeErrorFile(errorText);

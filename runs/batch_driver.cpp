@@ -76,8 +76,9 @@ void BatchDriver::setStartValues() {
 }
 
 bool BatchDriver::readSettings() {
-    if (!readManageLines(manageFile, manageLines)) return false;
-    manageLines[0] = manageFile;
+    const ManageFile read = readManageLines(manageFile, manageLines);
+    if (!read.opened) return false;
+    manageLines = read.lines;
     settings = manageSettings(manageLines);
     return true;
 }

@@ -45,13 +45,12 @@ bool EditCount::configure(const std::string& manageFile, const ManageSettings& c
 }
 
 bool EditCount::readManageFile() {
-    ManageLines lines = manageLines;
-    if (!readManageLines(manageFile, lines)) {
-        errorText = userMessage("e19: ifstream in( ") + manageFile;
+    const ManageFile read = readManageLines(manageFile, manageLines);
+    if (!read.opened) {
+        errorText = userMessage("e19: ifstream in( ") + read.path;
         return false;
     }
-    manageLines = lines;
-    manageLines[0] = manageFile;
+    manageLines = read.lines;
     applyManageFile();
     return true;
 }

@@ -80,7 +80,6 @@ TEST_F(EditCountTest, PublishesTheSettingsFileAndKeepsTheCallersValues) {
     EXPECT_TRUE(run.settings.overwrite);
     EXPECT_EQ(run.settings.cornerMode, 3);
     EXPECT_EQ(run.settings.csvLeft, 7);
-    EXPECT_EQ(run.manageLines[0], "manage.txt");
 }
 
 TEST_F(EditCountTest, KeepsTheCountModeWithinOneToEight) {

@@ -22,14 +22,13 @@ Optional::Optional(const std::string& manageFile, const std::string& optionalFil
     : manageFile(manageFile), optionalFile(optionalFile), manageLines(manageDefaults()) {}
 
 bool Optional::readManageFile() {
-    ManageLines lines = manageLines;
-    if (!readManageLines(manageFile, lines)) {
-        errorText = userMessage("ifstream in( ") + manageFile + CLOSE_TEXT;
+    const ManageFile read = readManageLines(manageFile, manageLines);
+    if (!read.opened) {
+        errorText = userMessage("ifstream in( ") + read.path + CLOSE_TEXT;
         writeErrorFile(errorText);
         return false;
     }
-    manageLines = lines;
-    manageLines[0] = manageFile;
+    manageLines = read.lines;
     return true;
 }
 
