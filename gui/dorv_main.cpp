@@ -694,19 +694,19 @@ void TForm1::placeByCornerMode() {
     int left = sw / 2 - w / 2;
     int top = sh / 2 - h / 2;
     switch (cornerMode) {
-        case 1:
+        case CORNER_TOP_LEFT:
             left = 0;
             top = 0;
             break;
-        case 2:
+        case CORNER_TOP_RIGHT:
             left = sw - w;
             top = 0;
             break;
-        case 3:
+        case CORNER_BOTTOM_RIGHT:
             left = sw - w;
             top = sh - h - BOTTOM_MARGIN;
             break;
-        case 4:
+        case CORNER_BOTTOM_LEFT:
             left = 0;
             top = sh - h - BOTTOM_MARGIN;
             break;
@@ -723,44 +723,16 @@ void TForm1::storeGeometry() {
     SharedSettings.mainHeight = Height();
 }
 
-void TForm1::placeCenter() {
-    cornerMode = 0;
-    SharedSettings.cornerMode = 0;
-    placeByCornerMode();
-    storeGeometry();
-}
-
-void TForm1::placeTopLeft() {
-    cornerMode = 1;
-    SharedSettings.cornerMode = 1;
-    placeByCornerMode();
-    storeGeometry();
-}
-
-void TForm1::placeTopRight() {
-    cornerMode = 2;
-    SharedSettings.cornerMode = 2;
-    placeByCornerMode();
-    storeGeometry();
-}
-
-void TForm1::placeBottomRight() {
-    cornerMode = 3;
-    SharedSettings.cornerMode = 3;
-    placeByCornerMode();
-    storeGeometry();
-}
-
-void TForm1::placeBottomLeft() {
-    cornerMode = 4;
-    SharedSettings.cornerMode = 4;
+void TForm1::placeAtCorner(std::int32_t mode) {
+    cornerMode = mode;
+    SharedSettings.cornerMode = mode;
     placeByCornerMode();
     storeGeometry();
 }
 
 void TForm1::makeLarge() {
-    cornerMode = 1;
-    SharedSettings.cornerMode = 1;
+    cornerMode = CORNER_TOP_LEFT;
+    SharedSettings.cornerMode = CORNER_TOP_LEFT;
     SetTop(0);
     SetLeft(0);
     SetWidth(LARGE_WIDTH);
@@ -783,8 +755,8 @@ void TForm1::makeNarrow() {
 
 void TForm1::standardLayout(bool reset) {
     if (reset) {
-        cornerMode = 0;
-        SharedSettings.cornerMode = 0;
+        cornerMode = CORNER_CENTER;
+        SharedSettings.cornerMode = CORNER_CENTER;
         narrowLayout = false;
         shortLayout = false;
         wideLayout = false;

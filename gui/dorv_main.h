@@ -202,12 +202,16 @@ class TForm1 : public vcl::TForm {
     // The page's inner width: the client width less 8.
     std::int32_t pageWidth() const;
 
-    // Window placement.
-    void placeCenter();
-    void placeTopLeft();
-    void placeTopRight();
-    void placeBottomRight();
-    void placeBottomLeft();
+    // Window placement. The corner modes; any other mode centres the window.
+    static constexpr std::int32_t CORNER_CENTER = 0;
+    static constexpr std::int32_t CORNER_TOP_LEFT = 1;
+    static constexpr std::int32_t CORNER_TOP_RIGHT = 2;
+    static constexpr std::int32_t CORNER_BOTTOM_RIGHT = 3;
+    static constexpr std::int32_t CORNER_BOTTOM_LEFT = 4;
+    // The corner commands: `mode` becomes the corner mode of the window and of
+    // SharedSettings, the window goes there at its size and its geometry is
+    // recorded.
+    void placeAtCorner(std::int32_t mode);
     void makeLarge();
     void makeNarrow();
     void standardLayout(bool reset);

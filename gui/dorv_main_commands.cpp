@@ -265,16 +265,16 @@ void TForm1::Preedit1Click(vcl::TObject*) { startPreedit(); }
 // ---------------------------------------------------------------------------
 // Window menu
 
-void TForm1::Center1Click(vcl::TObject*) { placeCenter(); }
-void TForm1::Corner1Click(vcl::TObject*) { placeTopLeft(); }
+void TForm1::Center1Click(vcl::TObject*) { placeAtCorner(CORNER_CENTER); }
+void TForm1::Corner1Click(vcl::TObject*) { placeAtCorner(CORNER_TOP_LEFT); }
 void TForm1::CSV1Click(vcl::TObject*) { showPage(CSV_PAGE); }
-void TForm1::Diagonal1Click(vcl::TObject*) { placeBottomRight(); }
+void TForm1::Diagonal1Click(vcl::TObject*) { placeAtCorner(CORNER_BOTTOM_RIGHT); }
 void TForm1::Height1Click(vcl::TObject*) { toggleHeight(); }
 void TForm1::Large1Click(vcl::TObject*) { makeLarge(); }
 void TForm1::Matrix2Click(vcl::TObject*) { showPage(MATRIX_PAGE); }
 void TForm1::Minimize1Click(vcl::TObject*) { vcl::Application.Minimize(); }
 void TForm1::Narrow1Click(vcl::TObject*) { makeNarrow(); }
-void TForm1::Right1Click(vcl::TObject*) { placeTopRight(); }
+void TForm1::Right1Click(vcl::TObject*) { placeAtCorner(CORNER_TOP_RIGHT); }
 
 void TForm1::Small1Click(vcl::TObject*) {
     shortLayout = true;
@@ -283,7 +283,7 @@ void TForm1::Small1Click(vcl::TObject*) {
 
 void TForm1::Standard1Click(vcl::TObject*) { standardLayout(STANDARD_SIZE); }
 void TForm1::Triplet1Click(vcl::TObject*) { showPage(TRIPLET_PAGE); }
-void TForm1::Under1Click(vcl::TObject*) { placeBottomLeft(); }
+void TForm1::Under1Click(vcl::TObject*) { placeAtCorner(CORNER_BOTTOM_LEFT); }
 void TForm1::Width1Click(vcl::TObject*) { toggleWidth(); }
 
 // ---------------------------------------------------------------------------

@@ -711,17 +711,16 @@ TEST_F(MainWindowTest, APickWithoutCompleteLinesShowsTheFrameAndTheBareCaption) 
 
 TEST_F(MainWindowTest, CornerCommandsPlaceTheWindowAndRecordIt) {
     struct Case {
-        void (TForm1::*place)();
         int mode, left, top;
     };
-    const Case cases[] = {{&TForm1::placeCenter, 0, 253, 215},
-                          {&TForm1::placeTopLeft, 1, 0, 0},
-                          {&TForm1::placeTopRight, 2, 506, 0},
-                          {&TForm1::placeBottomRight, 3, 506, 401},
-                          {&TForm1::placeBottomLeft, 4, 0, 401}};
+    const Case cases[] = {{TForm1::CORNER_CENTER, 253, 215},
+                          {TForm1::CORNER_TOP_LEFT, 0, 0},
+                          {TForm1::CORNER_TOP_RIGHT, 506, 0},
+                          {TForm1::CORNER_BOTTOM_RIGHT, 506, 401},
+                          {TForm1::CORNER_BOTTOM_LEFT, 0, 401}};
     TForm1& form = open();
     for (const Case& c : cases) {
-        (form.*c.place)();
+        form.placeAtCorner(c.mode);
         EXPECT_EQ(form.cornerMode, c.mode);
         EXPECT_EQ(SharedSettings.cornerMode, c.mode);
         EXPECT_EQ(form.Left(), c.left);
@@ -734,14 +733,14 @@ TEST_F(MainWindowTest, CornerCommandsPlaceTheWindowAndRecordIt) {
     }
     vcl::Screen.Width = 1366;
     form.makeNarrow();
-    form.placeCenter();
+    form.placeAtCorner(TForm1::CORNER_CENTER);
     EXPECT_EQ(form.Left(), 683 - 131);
 }
 
 TEST_F(MainWindowTest, SizesAndTheirFlags) {
     TForm1& form = open();
     // Small: 263 x 228 by the corner mode; Standard without reset keeps the short height.
-    form.placeBottomRight();
+    form.placeAtCorner(TForm1::CORNER_BOTTOM_RIGHT);
     form.shortLayout = true;
     form.makeNarrow();
     EXPECT_EQ(form.Width(), 263);
