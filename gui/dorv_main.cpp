@@ -40,7 +40,10 @@ constexpr int PAGE_MARGIN = 8;     // client width less the page's inner width
 constexpr int CARD_SIZE = 3 * BALL_SIZE;  // 114
 constexpr int LINE_ROW_TOP = 125;         // top of the line pictures' row
 constexpr int LINE_GAP = 9;               // before each line picture
-constexpr int FRAME_HALF = CARD_PICTURE_SIZE / 2;
+// The card frame stands centred on the page, between the two cards.
+constexpr int CARD_FRAME_HALF = CARD_PICTURE_SIZE / 2;  // 58
+// The smallest page width at which the resize and the Matrix command show it.
+constexpr int CARD_FRAME_MIN_WIDTH = 348;
 constexpr int PARKED_RIGHT_OFFSET = 154;  // right balls wait at width - 154
 constexpr int FIRST_LEFT_PICTURE = 1;     // Image1 .. Image40: left balls
 constexpr int FIRST_LINE_PICTURE = 41;    // Image41 .. Image48
@@ -123,8 +126,7 @@ TForm1::TForm1() {
     }
     ImageList2.GetBitmap(CARD_FRAME_INDEX, Image[CARD_FRAME_PICTURE].Picture);
     cardFrame = &Image[CARD_FRAME_PICTURE];
-    moveTo(*cardFrame, w / 2 - FRAME_HALF, 0);
-    cardFrame->Visible = true;
+    showCardFrame(w);
     linePictureCount = LINE_KINDS;
     hideLinePictures();
     ImageList1.GetBitmap(0, Image[LEFT_FREE_PICTURE].Picture);
@@ -669,9 +671,18 @@ void TForm1::setMatrixCaption(const std::string& text) {
     Caption = text;
 }
 
-void TForm1::layoutMatrixWide(std::int32_t width) {
-    moveTo(*cardFrame, width / 2 - FRAME_HALF, 0);
+void TForm1::showCardFrame(std::int32_t width) {
+    moveTo(*cardFrame, width / 2 - CARD_FRAME_HALF, 0);
     cardFrame->Visible = true;
+}
+
+void TForm1::showCardFrameIfRoom(std::int32_t width) {
+    cardFrame->Visible = false;
+    if (width >= CARD_FRAME_MIN_WIDTH) showCardFrame(width);
+}
+
+void TForm1::layoutMatrixWide(std::int32_t width) {
+    showCardFrame(width);
     clearRightCard(width);
     showRightCard(width);
 }

@@ -197,6 +197,10 @@ class TForm1 : public vcl::TForm {
     void addLinePicture(const UnbrokenLine& line);
     void arrangeLinePictures();
     void setMatrixCaption(const std::string& text);
+    // The card frame centred on a page `width` wide, between the cards, shown.
+    void showCardFrame(std::int32_t width);
+    // The same on a page wide enough for the frame; hidden on a narrower one.
+    void showCardFrameIfRoom(std::int32_t width);
     void layoutMatrixWide(std::int32_t width);
     void layoutMatrixNarrow(std::int32_t width);
     // The page's inner width: the client width less 8.

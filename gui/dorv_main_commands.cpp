@@ -28,9 +28,6 @@ constexpr int SEPARATOR_ENTRY = 6;
 // A Count box text holding this does nothing, wherever it stands.
 constexpr const char* SEPARATOR_RUN = "-----------";
 
-// The smallest page width at which the card frame shows between the cards.
-constexpr std::int32_t CARD_FRAME_MIN_WIDTH = 348;
-constexpr std::int32_t CARD_FRAME_HALF = 58;
 constexpr double VERSION_NUMBER = 1.03;
 
 constexpr std::int32_t TRIPLET_PAGE = 0;
@@ -98,14 +95,6 @@ void takeSharedSettings(TForm1& w) {
 bool typingText(const TForm1& w) {
     const vcl::TWinControl* focused = w.ActiveControl;
     return focused == &w.ComboBox1 || focused == &w.Edit1 || focused == &w.Memo1;
-}
-
-// The card frame between the two cards, when the page is wide enough for it.
-void placeCardFrame(vcl::TImage& frame, std::int32_t width) {
-    frame.Visible = false;
-    if (width < CARD_FRAME_MIN_WIDTH) return;
-    frame.SetBounds(width / 2 - CARD_FRAME_HALF, 0, frame.Width(), frame.Height());
-    frame.Visible = true;
 }
 
 }  // namespace
@@ -254,7 +243,7 @@ void TForm1::Matrix1Click(vcl::TObject*) {
     showLeftCard();
     clearRightCard(width);
     showRightCard(width);
-    placeCardFrame(*cardFrame, width);
+    showCardFrameIfRoom(width);
     showPage(MATRIX_PAGE);
 }
 
@@ -354,7 +343,7 @@ void TForm1::FormResize(vcl::TObject*) {
     clearRightCard(width);
     hideLinePictures();
     Caption = plainCaption;
-    placeCardFrame(*cardFrame, width);
+    showCardFrameIfRoom(width);
     if (sectionsResized) return;
     fitSections(width);
 }
