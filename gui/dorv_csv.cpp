@@ -215,18 +215,6 @@ void TOKBottomDlg1::arrangeControls(const std::string& path, std::int32_t rows) 
     fitGridColumns();
 }
 
-std::int32_t TOKBottomDlg1::dateSectionWidth(std::int32_t width) {
-    return sections.dateSectionWidth(width);
-}
-
-std::int32_t TOKBottomDlg1::cardSectionWidth(std::int32_t width) {
-    return sections.cardSectionWidth(width);
-}
-
-std::int32_t TOKBottomDlg1::nameSectionWidth(std::int32_t width) {
-    return sections.nameSectionWidth(width);
-}
-
 void TOKBottomDlg1::fitGridColumns() {
     for (std::int32_t k = 0; k < WINNER_SECTION_COUNT; ++k) {
         StringGrid1.ColWidths[k] = HeaderControl1.Sections[k].Width - 1;

@@ -473,18 +473,6 @@ bool TForm1::loadCsvPage(const std::string& fileName) {
     return true;
 }
 
-std::int32_t TForm1::dateSectionWidth(std::int32_t available) {
-    return headerWidths.dateSectionWidth(available);
-}
-
-std::int32_t TForm1::bingoSectionWidth(std::int32_t available) {
-    return headerWidths.cardSectionWidth(available);
-}
-
-std::int32_t TForm1::nameSectionWidth(std::int32_t available) {
-    return headerWidths.nameSectionWidth(available);
-}
-
 void TForm1::copySectionWidths() {
     for (int i = 0; i < WINNER_SECTION_COUNT && i < HeaderControl1.Sections.Count(); ++i)
         StringGrid1.ColWidths[static_cast<std::size_t>(i)] = HeaderControl1.Sections[i].Width - 1;

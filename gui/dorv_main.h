@@ -171,9 +171,6 @@ class TForm1 : public vcl::TForm {
 
     // CSV page.
     bool loadCsvPage(const std::string& fileName);
-    std::int32_t dateSectionWidth(std::int32_t available);
-    std::int32_t bingoSectionWidth(std::int32_t available);
-    std::int32_t nameSectionWidth(std::int32_t available);
     void copySectionWidths();
     // The fixed sections and the three automatic widths for `available`, in
     // that order, then copySectionWidths.
@@ -242,8 +239,6 @@ class TForm1 : public vcl::TForm {
     bool csvRun = false;
     bool keepDrawLine = false;
     WinnerSections headerWidths;  // the automatic header widths and their flags
-    bool& bingoCapped = headerWidths.cardCapped;
-    bool& dateCapped = headerWidths.dateCapped;
     bool narrowLayout = false;
     bool keepDateLines = false;
     bool twoLineWho = false;
@@ -286,19 +281,14 @@ class TForm1 : public vcl::TForm {
     const std::string ROW_MARK = " /";
     const std::string END_MARK = " //";
     const ManageLines MANAGE_DEFAULTS = manageDefaults();
-    const std::string NEW_LINE = LINE_END;
     const std::array<std::string, 10> NUMBER_TEXTS = {"21", "22", "23", "24", "25",
                                                       "26", "27", "28", "29", "30"};
     const std::string TARVIK_TEXT = TEMPLATE_FILE;
     const std::string CR_LF = "\r\n";
-    const std::string FALSE_TEXT = OFF_TEXT;
     std::int32_t linePictureCount = 0;
     std::int32_t comboCount = 0;
     std::int32_t countMode = 0;
     std::int32_t csvRows = 0;
-    static constexpr std::int32_t BINGO_GROW_FROM = WinnerSections::CARD_GROW_FROM;
-    static constexpr std::int32_t DATE_GROW_FROM = WinnerSections::DATE_GROW_FROM;
-    static constexpr std::int32_t NAME_GROW_FROM = WinnerSections::NAME_GROW_FROM;
     std::int32_t nextLineLeft = 0;
     platform::FileStamp manageFileAge;  // the watched file's age, missing when it is
     std::int32_t cornerMode = 0;

@@ -109,8 +109,8 @@ TEST_F(MainWindowTest, OpensOnTheCsvPageWithTheDesignFigures) {
 
     // The header at w = 502, the grid under it.
     EXPECT_EQ(sectionWidths(form), (std::vector<int>{41, 58, 43, 158, 86, 75, 41}));
-    EXPECT_TRUE(form.dateCapped);
-    EXPECT_FALSE(form.bingoCapped);
+    EXPECT_TRUE(form.headerWidths.dateCapped);
+    EXPECT_FALSE(form.headerWidths.cardCapped);
     EXPECT_EQ(form.StringGrid1.ColWidths, (std::vector<int>{40, 57, 42, 157, 85, 74, 40}));
     EXPECT_EQ(form.HeaderControl1.Height(), 17);
     EXPECT_EQ(form.StringGrid1.Top(), 17);
@@ -431,7 +431,7 @@ TEST_F(MainWindowTest, HeaderWidthsAtEachThreshold) {
     struct Case {
         int available;
         std::vector<int> widths;
-        bool dateCapped, bingoCapped;
+        bool dateCapped, cardCapped;
     };
     const Case cases[] = {
         {247, {41, 56, 43, 126, 86, 75, 41}, false, false},
@@ -446,8 +446,8 @@ TEST_F(MainWindowTest, HeaderWidthsAtEachThreshold) {
     for (const Case& c : cases) {
         form.fitSections(c.available);
         EXPECT_EQ(sectionWidths(form), c.widths) << c.available;
-        EXPECT_EQ(form.dateCapped, c.dateCapped) << c.available;
-        EXPECT_EQ(form.bingoCapped, c.bingoCapped) << c.available;
+        EXPECT_EQ(form.headerWidths.dateCapped, c.dateCapped) << c.available;
+        EXPECT_EQ(form.headerWidths.cardCapped, c.cardCapped) << c.available;
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(form.StringGrid1.ColWidths[static_cast<std::size_t>(i)],
                       c.widths[static_cast<std::size_t>(i)] - 1);
