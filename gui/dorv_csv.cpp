@@ -5,7 +5,6 @@
 
 #include "board/error_file.h"
 #include "board/settings.h"
-#include "board/shell_open.h"
 #include "gui/ok_cancel_dialog.h"
 #include "gui/winner_rows.h"
 #include "platform/files.h"
@@ -44,7 +43,7 @@ std::int32_t gridRows(std::int32_t rows) { return std::clamp(rows, 1, MAX_CSV_RO
 
 }  // namespace
 
-TOKBottomDlg1::TOKBottomDlg1() : openDocument(shellOpen), settings(creationSettings()) {
+TOKBottomDlg1::TOKBottomDlg1() : openDocument(platform::openDocument), settings(creationSettings()) {
     // The form's design.
     Name = "OKBottomDlg1";
     Caption = "CSV";
