@@ -38,8 +38,7 @@ class TForm1 : public vcl::TForm {
     // Builds the form with its design values, then takes over SharedSettings,
     // loads the CSV page, checks the pick against the draw and opens on the
     // Matrix page (board started with "-i") or on the CSV page, placed by the
-    // corner mode. Create it through Application.CreateForm(Form1): the Matrix
-    // page's line display reaches the window through Form1.
+    // corner mode.
     TForm1();
     ~TForm1() override;
 
@@ -108,7 +107,7 @@ class TForm1 : public vcl::TForm {
     // Command handlers: menus, Count button, keys, timer, resize, header,
     // tabs, status bar. Defined in gui/dorv_main_commands.cpp (the Awakening
     // command in gui/awakening_command.cpp); the constructor binds them to
-    // their controls. BEGIN COMMAND HANDLERS (edited with the commands)
+    // their controls.
     void Awakening1Click(vcl::TObject* Sender);
     void One1Click(vcl::TObject* Sender);
     void Two1Click(vcl::TObject* Sender);
@@ -152,7 +151,6 @@ class TForm1 : public vcl::TForm {
     // once the design values stand), and unties them for the teardown.
     void bindCommands();
     void unbindCommands();
-    // END COMMAND HANDLERS
     // ---------------------------------------------------------------------
 
     // Runs started from the window. Each takes the window's settings, runs
@@ -326,5 +324,6 @@ class TForm1 : public vcl::TForm {
 };
 
 // The one main window, set by Application.CreateForm before its constructor
-// body runs.
+// body runs. Only the program entry (gui/program_entry.h) uses it: the
+// dialogs reach the window through SharedSettings and the settings file.
 extern TForm1* Form1;
