@@ -43,7 +43,8 @@ std::int32_t gridRows(std::int32_t rows) { return std::clamp(rows, 1, MAX_CSV_RO
 
 }  // namespace
 
-TOKBottomDlg1::TOKBottomDlg1() : openDocument(platform::openDocument), settings(creationSettings()) {
+TOKBottomDlg1::TOKBottomDlg1()
+    : openDocument(platform::openDocument), settings(creationSettings()) {
     // The form's design.
     Name = "OKBottomDlg1";
     Caption = "CSV";
