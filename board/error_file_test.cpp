@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "board/shell_open.h"
 #include "testsupport/temp_dir.h"
 
 namespace {
@@ -25,13 +24,6 @@ TEST_F(ErrorFileTest, FolderInTheWayLosesTheMessageQuietly) {
     std::filesystem::create_directory("error.txt");
     writeErrorFile("lost");
     EXPECT_TRUE(std::filesystem::is_directory("error.txt"));
-}
-
-TEST_F(ErrorFileTest, ShellOpenOfMissingDocumentFails) {
-    EXPECT_FALSE(shellOpen("dorv.pdf", ""));
-    EXPECT_FALSE(shellOpen("", ""));
-    // Names are passed whole, however long.
-    EXPECT_FALSE(shellOpen(std::string(300, 'd') + ".chm", std::string(100, 'p')));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "board/error_file.h"
 #include "board/settings.h"
-#include "board/shell_open.h"
 #include "gui/ok_cancel_dialog.h"
 #include "gui/winner_rows.h"
 #include "platform/files.h"
@@ -44,7 +43,8 @@ std::int32_t gridRows(std::int32_t rows) { return std::clamp(rows, 1, MAX_CSV_RO
 
 }  // namespace
 
-TOKBottomDlg1::TOKBottomDlg1() : openDocument(shellOpen), settings(creationSettings()) {
+TOKBottomDlg1::TOKBottomDlg1()
+    : openDocument(platform::openDocument), settings(creationSettings()) {
     // The form's design.
     Name = "OKBottomDlg1";
     Caption = "CSV";
@@ -214,18 +214,6 @@ void TOKBottomDlg1::arrangeControls(const std::string& path, std::int32_t rows) 
         }
     }
     fitGridColumns();
-}
-
-std::int32_t TOKBottomDlg1::dateSectionWidth(std::int32_t width) {
-    return sections.dateSectionWidth(width);
-}
-
-std::int32_t TOKBottomDlg1::cardSectionWidth(std::int32_t width) {
-    return sections.cardSectionWidth(width);
-}
-
-std::int32_t TOKBottomDlg1::nameSectionWidth(std::int32_t width) {
-    return sections.nameSectionWidth(width);
 }
 
 void TOKBottomDlg1::fitGridColumns() {

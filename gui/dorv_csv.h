@@ -57,9 +57,6 @@ class TOKBottomDlg1 : public vcl::TForm {
     // is ticked), settings path and row limit, controls under the label,
     // header sections (unless the user resized one) and grid columns.
     void arrangeControls(const std::string& path, std::int32_t rows);
-    std::int32_t dateSectionWidth(std::int32_t width);
-    std::int32_t cardSectionWidth(std::int32_t width);
-    std::int32_t nameSectionWidth(std::int32_t width);
     void fitGridColumns();
 
     void Timer1Timer(vcl::TObject* Sender);

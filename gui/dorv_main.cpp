@@ -40,7 +40,10 @@ constexpr int PAGE_MARGIN = 8;     // client width less the page's inner width
 constexpr int CARD_SIZE = 3 * BALL_SIZE;  // 114
 constexpr int LINE_ROW_TOP = 125;         // top of the line pictures' row
 constexpr int LINE_GAP = 9;               // before each line picture
-constexpr int FRAME_HALF = CARD_PICTURE_SIZE / 2;
+// The card frame stands centred on the page, between the two cards.
+constexpr int CARD_FRAME_HALF = CARD_PICTURE_SIZE / 2;  // 58
+// The smallest page width at which the resize and the Matrix command show it.
+constexpr int CARD_FRAME_MIN_WIDTH = 348;
 constexpr int PARKED_RIGHT_OFFSET = 154;  // right balls wait at width - 154
 constexpr int FIRST_LEFT_PICTURE = 1;     // Image1 .. Image40: left balls
 constexpr int FIRST_LINE_PICTURE = 41;    // Image41 .. Image48
@@ -123,8 +126,7 @@ TForm1::TForm1() {
     }
     ImageList2.GetBitmap(CARD_FRAME_INDEX, Image[CARD_FRAME_PICTURE].Picture);
     cardFrame = &Image[CARD_FRAME_PICTURE];
-    moveTo(*cardFrame, w / 2 - FRAME_HALF, 0);
-    cardFrame->Visible = true;
+    showCardFrame(w);
     linePictureCount = LINE_KINDS;
     hideLinePictures();
     ImageList1.GetBitmap(0, Image[LEFT_FREE_PICTURE].Picture);
@@ -471,18 +473,6 @@ bool TForm1::loadCsvPage(const std::string& fileName) {
     return true;
 }
 
-std::int32_t TForm1::dateSectionWidth(std::int32_t available) {
-    return headerWidths.dateSectionWidth(available);
-}
-
-std::int32_t TForm1::bingoSectionWidth(std::int32_t available) {
-    return headerWidths.cardSectionWidth(available);
-}
-
-std::int32_t TForm1::nameSectionWidth(std::int32_t available) {
-    return headerWidths.nameSectionWidth(available);
-}
-
 void TForm1::copySectionWidths() {
     for (int i = 0; i < WINNER_SECTION_COUNT && i < HeaderControl1.Sections.Count(); ++i)
         StringGrid1.ColWidths[static_cast<std::size_t>(i)] = HeaderControl1.Sections[i].Width - 1;
@@ -669,9 +659,18 @@ void TForm1::setMatrixCaption(const std::string& text) {
     Caption = text;
 }
 
-void TForm1::layoutMatrixWide(std::int32_t width) {
-    moveTo(*cardFrame, width / 2 - FRAME_HALF, 0);
+void TForm1::showCardFrame(std::int32_t width) {
+    moveTo(*cardFrame, width / 2 - CARD_FRAME_HALF, 0);
     cardFrame->Visible = true;
+}
+
+void TForm1::showCardFrameIfRoom(std::int32_t width) {
+    cardFrame->Visible = false;
+    if (width >= CARD_FRAME_MIN_WIDTH) showCardFrame(width);
+}
+
+void TForm1::layoutMatrixWide(std::int32_t width) {
+    showCardFrame(width);
     clearRightCard(width);
     showRightCard(width);
 }
@@ -694,19 +693,19 @@ void TForm1::placeByCornerMode() {
     int left = sw / 2 - w / 2;
     int top = sh / 2 - h / 2;
     switch (cornerMode) {
-        case 1:
+        case CORNER_TOP_LEFT:
             left = 0;
             top = 0;
             break;
-        case 2:
+        case CORNER_TOP_RIGHT:
             left = sw - w;
             top = 0;
             break;
-        case 3:
+        case CORNER_BOTTOM_RIGHT:
             left = sw - w;
             top = sh - h - BOTTOM_MARGIN;
             break;
-        case 4:
+        case CORNER_BOTTOM_LEFT:
             left = 0;
             top = sh - h - BOTTOM_MARGIN;
             break;
@@ -723,44 +722,16 @@ void TForm1::storeGeometry() {
     SharedSettings.mainHeight = Height();
 }
 
-void TForm1::placeCenter() {
-    cornerMode = 0;
-    SharedSettings.cornerMode = 0;
-    placeByCornerMode();
-    storeGeometry();
-}
-
-void TForm1::placeTopLeft() {
-    cornerMode = 1;
-    SharedSettings.cornerMode = 1;
-    placeByCornerMode();
-    storeGeometry();
-}
-
-void TForm1::placeTopRight() {
-    cornerMode = 2;
-    SharedSettings.cornerMode = 2;
-    placeByCornerMode();
-    storeGeometry();
-}
-
-void TForm1::placeBottomRight() {
-    cornerMode = 3;
-    SharedSettings.cornerMode = 3;
-    placeByCornerMode();
-    storeGeometry();
-}
-
-void TForm1::placeBottomLeft() {
-    cornerMode = 4;
-    SharedSettings.cornerMode = 4;
+void TForm1::placeAtCorner(std::int32_t mode) {
+    cornerMode = mode;
+    SharedSettings.cornerMode = mode;
     placeByCornerMode();
     storeGeometry();
 }
 
 void TForm1::makeLarge() {
-    cornerMode = 1;
-    SharedSettings.cornerMode = 1;
+    cornerMode = CORNER_TOP_LEFT;
+    SharedSettings.cornerMode = CORNER_TOP_LEFT;
     SetTop(0);
     SetLeft(0);
     SetWidth(LARGE_WIDTH);
@@ -783,8 +754,8 @@ void TForm1::makeNarrow() {
 
 void TForm1::standardLayout(bool reset) {
     if (reset) {
-        cornerMode = 0;
-        SharedSettings.cornerMode = 0;
+        cornerMode = CORNER_CENTER;
+        SharedSettings.cornerMode = CORNER_CENTER;
         narrowLayout = false;
         shortLayout = false;
         wideLayout = false;

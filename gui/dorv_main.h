@@ -38,8 +38,7 @@ class TForm1 : public vcl::TForm {
     // Builds the form with its design values, then takes over SharedSettings,
     // loads the CSV page, checks the pick against the draw and opens on the
     // Matrix page (board started with "-i") or on the CSV page, placed by the
-    // corner mode. Create it through Application.CreateForm(Form1): the Matrix
-    // page's line display reaches the window through Form1.
+    // corner mode.
     TForm1();
     ~TForm1() override;
 
@@ -108,7 +107,7 @@ class TForm1 : public vcl::TForm {
     // Command handlers: menus, Count button, keys, timer, resize, header,
     // tabs, status bar. Defined in gui/dorv_main_commands.cpp (the Awakening
     // command in gui/awakening_command.cpp); the constructor binds them to
-    // their controls. BEGIN COMMAND HANDLERS (edited with the commands)
+    // their controls.
     void Awakening1Click(vcl::TObject* Sender);
     void One1Click(vcl::TObject* Sender);
     void Two1Click(vcl::TObject* Sender);
@@ -152,7 +151,6 @@ class TForm1 : public vcl::TForm {
     // once the design values stand), and unties them for the teardown.
     void bindCommands();
     void unbindCommands();
-    // END COMMAND HANDLERS
     // ---------------------------------------------------------------------
 
     // Runs started from the window. Each takes the window's settings, runs
@@ -171,9 +169,6 @@ class TForm1 : public vcl::TForm {
 
     // CSV page.
     bool loadCsvPage(const std::string& fileName);
-    std::int32_t dateSectionWidth(std::int32_t available);
-    std::int32_t bingoSectionWidth(std::int32_t available);
-    std::int32_t nameSectionWidth(std::int32_t available);
     void copySectionWidths();
     // The fixed sections and the three automatic widths for `available`, in
     // that order, then copySectionWidths.
@@ -197,17 +192,25 @@ class TForm1 : public vcl::TForm {
     void addLinePicture(const UnbrokenLine& line);
     void arrangeLinePictures();
     void setMatrixCaption(const std::string& text);
+    // The card frame centred on a page `width` wide, between the cards, shown.
+    void showCardFrame(std::int32_t width);
+    // The same on a page wide enough for the frame; hidden on a narrower one.
+    void showCardFrameIfRoom(std::int32_t width);
     void layoutMatrixWide(std::int32_t width);
     void layoutMatrixNarrow(std::int32_t width);
     // The page's inner width: the client width less 8.
     std::int32_t pageWidth() const;
 
-    // Window placement.
-    void placeCenter();
-    void placeTopLeft();
-    void placeTopRight();
-    void placeBottomRight();
-    void placeBottomLeft();
+    // Window placement. The corner modes; any other mode centres the window.
+    static constexpr std::int32_t CORNER_CENTER = 0;
+    static constexpr std::int32_t CORNER_TOP_LEFT = 1;
+    static constexpr std::int32_t CORNER_TOP_RIGHT = 2;
+    static constexpr std::int32_t CORNER_BOTTOM_RIGHT = 3;
+    static constexpr std::int32_t CORNER_BOTTOM_LEFT = 4;
+    // The corner commands: `mode` becomes the corner mode of the window and of
+    // SharedSettings, the window goes there at its size and its geometry is
+    // recorded.
+    void placeAtCorner(std::int32_t mode);
     void makeLarge();
     void makeNarrow();
     void standardLayout(bool reset);
@@ -234,8 +237,6 @@ class TForm1 : public vcl::TForm {
     bool csvRun = false;
     bool keepDrawLine = false;
     WinnerSections headerWidths;  // the automatic header widths and their flags
-    bool& bingoCapped = headerWidths.cardCapped;
-    bool& dateCapped = headerWidths.dateCapped;
     bool narrowLayout = false;
     bool keepDateLines = false;
     bool twoLineWho = false;
@@ -278,19 +279,14 @@ class TForm1 : public vcl::TForm {
     const std::string ROW_MARK = " /";
     const std::string END_MARK = " //";
     const ManageLines MANAGE_DEFAULTS = manageDefaults();
-    const std::string NEW_LINE = LINE_END;
     const std::array<std::string, 10> NUMBER_TEXTS = {"21", "22", "23", "24", "25",
                                                       "26", "27", "28", "29", "30"};
     const std::string TARVIK_TEXT = TEMPLATE_FILE;
     const std::string CR_LF = "\r\n";
-    const std::string FALSE_TEXT = OFF_TEXT;
     std::int32_t linePictureCount = 0;
     std::int32_t comboCount = 0;
     std::int32_t countMode = 0;
     std::int32_t csvRows = 0;
-    static constexpr std::int32_t BINGO_GROW_FROM = WinnerSections::CARD_GROW_FROM;
-    static constexpr std::int32_t DATE_GROW_FROM = WinnerSections::DATE_GROW_FROM;
-    static constexpr std::int32_t NAME_GROW_FROM = WinnerSections::NAME_GROW_FROM;
     std::int32_t nextLineLeft = 0;
     platform::FileStamp manageFileAge;  // the watched file's age, missing when it is
     std::int32_t cornerMode = 0;
@@ -328,5 +324,6 @@ class TForm1 : public vcl::TForm {
 };
 
 // The one main window, set by Application.CreateForm before its constructor
-// body runs.
+// body runs. Only the program entry (gui/program_entry.h) uses it: the
+// dialogs reach the window through SharedSettings and the settings file.
 extern TForm1* Form1;

@@ -28,9 +28,6 @@ constexpr int SEPARATOR_ENTRY = 6;
 // A Count box text holding this does nothing, wherever it stands.
 constexpr const char* SEPARATOR_RUN = "-----------";
 
-// The smallest page width at which the card frame shows between the cards.
-constexpr std::int32_t CARD_FRAME_MIN_WIDTH = 348;
-constexpr std::int32_t CARD_FRAME_HALF = 58;
 constexpr double VERSION_NUMBER = 1.03;
 
 constexpr std::int32_t TRIPLET_PAGE = 0;
@@ -98,14 +95,6 @@ void takeSharedSettings(TForm1& w) {
 bool typingText(const TForm1& w) {
     const vcl::TWinControl* focused = w.ActiveControl;
     return focused == &w.ComboBox1 || focused == &w.Edit1 || focused == &w.Memo1;
-}
-
-// The card frame between the two cards, when the page is wide enough for it.
-void placeCardFrame(vcl::TImage& frame, std::int32_t width) {
-    frame.Visible = false;
-    if (width < CARD_FRAME_MIN_WIDTH) return;
-    frame.SetBounds(width / 2 - CARD_FRAME_HALF, 0, frame.Width(), frame.Height());
-    frame.Visible = true;
 }
 
 }  // namespace
@@ -254,7 +243,7 @@ void TForm1::Matrix1Click(vcl::TObject*) {
     showLeftCard();
     clearRightCard(width);
     showRightCard(width);
-    placeCardFrame(*cardFrame, width);
+    showCardFrameIfRoom(width);
     showPage(MATRIX_PAGE);
 }
 
@@ -265,16 +254,16 @@ void TForm1::Preedit1Click(vcl::TObject*) { startPreedit(); }
 // ---------------------------------------------------------------------------
 // Window menu
 
-void TForm1::Center1Click(vcl::TObject*) { placeCenter(); }
-void TForm1::Corner1Click(vcl::TObject*) { placeTopLeft(); }
+void TForm1::Center1Click(vcl::TObject*) { placeAtCorner(CORNER_CENTER); }
+void TForm1::Corner1Click(vcl::TObject*) { placeAtCorner(CORNER_TOP_LEFT); }
 void TForm1::CSV1Click(vcl::TObject*) { showPage(CSV_PAGE); }
-void TForm1::Diagonal1Click(vcl::TObject*) { placeBottomRight(); }
+void TForm1::Diagonal1Click(vcl::TObject*) { placeAtCorner(CORNER_BOTTOM_RIGHT); }
 void TForm1::Height1Click(vcl::TObject*) { toggleHeight(); }
 void TForm1::Large1Click(vcl::TObject*) { makeLarge(); }
 void TForm1::Matrix2Click(vcl::TObject*) { showPage(MATRIX_PAGE); }
 void TForm1::Minimize1Click(vcl::TObject*) { vcl::Application.Minimize(); }
 void TForm1::Narrow1Click(vcl::TObject*) { makeNarrow(); }
-void TForm1::Right1Click(vcl::TObject*) { placeTopRight(); }
+void TForm1::Right1Click(vcl::TObject*) { placeAtCorner(CORNER_TOP_RIGHT); }
 
 void TForm1::Small1Click(vcl::TObject*) {
     shortLayout = true;
@@ -283,7 +272,7 @@ void TForm1::Small1Click(vcl::TObject*) {
 
 void TForm1::Standard1Click(vcl::TObject*) { standardLayout(STANDARD_SIZE); }
 void TForm1::Triplet1Click(vcl::TObject*) { showPage(TRIPLET_PAGE); }
-void TForm1::Under1Click(vcl::TObject*) { placeBottomLeft(); }
+void TForm1::Under1Click(vcl::TObject*) { placeAtCorner(CORNER_BOTTOM_LEFT); }
 void TForm1::Width1Click(vcl::TObject*) { toggleWidth(); }
 
 // ---------------------------------------------------------------------------
@@ -354,7 +343,7 @@ void TForm1::FormResize(vcl::TObject*) {
     clearRightCard(width);
     hideLinePictures();
     Caption = plainCaption;
-    placeCardFrame(*cardFrame, width);
+    showCardFrameIfRoom(width);
     if (sectionsResized) return;
     fitSections(width);
 }

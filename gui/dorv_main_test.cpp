@@ -109,8 +109,8 @@ TEST_F(MainWindowTest, OpensOnTheCsvPageWithTheDesignFigures) {
 
     // The header at w = 502, the grid under it.
     EXPECT_EQ(sectionWidths(form), (std::vector<int>{41, 58, 43, 158, 86, 75, 41}));
-    EXPECT_TRUE(form.dateCapped);
-    EXPECT_FALSE(form.bingoCapped);
+    EXPECT_TRUE(form.headerWidths.dateCapped);
+    EXPECT_FALSE(form.headerWidths.cardCapped);
     EXPECT_EQ(form.StringGrid1.ColWidths, (std::vector<int>{40, 57, 42, 157, 85, 74, 40}));
     EXPECT_EQ(form.HeaderControl1.Height(), 17);
     EXPECT_EQ(form.StringGrid1.Top(), 17);
@@ -431,7 +431,7 @@ TEST_F(MainWindowTest, HeaderWidthsAtEachThreshold) {
     struct Case {
         int available;
         std::vector<int> widths;
-        bool dateCapped, bingoCapped;
+        bool dateCapped, cardCapped;
     };
     const Case cases[] = {
         {247, {41, 56, 43, 126, 86, 75, 41}, false, false},
@@ -446,8 +446,8 @@ TEST_F(MainWindowTest, HeaderWidthsAtEachThreshold) {
     for (const Case& c : cases) {
         form.fitSections(c.available);
         EXPECT_EQ(sectionWidths(form), c.widths) << c.available;
-        EXPECT_EQ(form.dateCapped, c.dateCapped) << c.available;
-        EXPECT_EQ(form.bingoCapped, c.bingoCapped) << c.available;
+        EXPECT_EQ(form.headerWidths.dateCapped, c.dateCapped) << c.available;
+        EXPECT_EQ(form.headerWidths.cardCapped, c.cardCapped) << c.available;
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(form.StringGrid1.ColWidths[static_cast<std::size_t>(i)],
                       c.widths[static_cast<std::size_t>(i)] - 1);
@@ -711,17 +711,16 @@ TEST_F(MainWindowTest, APickWithoutCompleteLinesShowsTheFrameAndTheBareCaption) 
 
 TEST_F(MainWindowTest, CornerCommandsPlaceTheWindowAndRecordIt) {
     struct Case {
-        void (TForm1::*place)();
         int mode, left, top;
     };
-    const Case cases[] = {{&TForm1::placeCenter, 0, 253, 215},
-                          {&TForm1::placeTopLeft, 1, 0, 0},
-                          {&TForm1::placeTopRight, 2, 506, 0},
-                          {&TForm1::placeBottomRight, 3, 506, 401},
-                          {&TForm1::placeBottomLeft, 4, 0, 401}};
+    const Case cases[] = {{TForm1::CORNER_CENTER, 253, 215},
+                          {TForm1::CORNER_TOP_LEFT, 0, 0},
+                          {TForm1::CORNER_TOP_RIGHT, 506, 0},
+                          {TForm1::CORNER_BOTTOM_RIGHT, 506, 401},
+                          {TForm1::CORNER_BOTTOM_LEFT, 0, 401}};
     TForm1& form = open();
     for (const Case& c : cases) {
-        (form.*c.place)();
+        form.placeAtCorner(c.mode);
         EXPECT_EQ(form.cornerMode, c.mode);
         EXPECT_EQ(SharedSettings.cornerMode, c.mode);
         EXPECT_EQ(form.Left(), c.left);
@@ -734,14 +733,14 @@ TEST_F(MainWindowTest, CornerCommandsPlaceTheWindowAndRecordIt) {
     }
     vcl::Screen.Width = 1366;
     form.makeNarrow();
-    form.placeCenter();
+    form.placeAtCorner(TForm1::CORNER_CENTER);
     EXPECT_EQ(form.Left(), 683 - 131);
 }
 
 TEST_F(MainWindowTest, SizesAndTheirFlags) {
     TForm1& form = open();
     // Small: 263 x 228 by the corner mode; Standard without reset keeps the short height.
-    form.placeBottomRight();
+    form.placeAtCorner(TForm1::CORNER_BOTTOM_RIGHT);
     form.shortLayout = true;
     form.makeNarrow();
     EXPECT_EQ(form.Width(), 263);

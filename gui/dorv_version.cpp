@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "board/shell_open.h"
 #include "board/texts.h"
 #include "gui/ball_pictures.h"
 #include "platform/decimal_separator.h"
+#include "platform/files.h"
 #include "runs/version_file.h"
 
 TOKHelpRightDlg* OKHelpRightDlg = nullptr;
@@ -42,7 +42,7 @@ std::string versionText(double number, const std::string& separator) {
     return text;
 }
 
-TOKHelpRightDlg::TOKHelpRightDlg() : openDocument(shellOpen) {
+TOKHelpRightDlg::TOKHelpRightDlg() : openDocument(platform::openDocument) {
     Name = "OKHelpRightDlg";
     Caption = "Version";
     HelpContext = VERSION_HELP_CONTEXT;
