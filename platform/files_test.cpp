@@ -89,6 +89,8 @@ TEST_F(FilesTest, TwoWritesWithinOneClockTickAreTwoAges) {
 TEST_F(FilesTest, OpeningAMissingDocumentFails) {
     EXPECT_FALSE(platform::openDocument("missing.pdf", ""));
     EXPECT_FALSE(platform::openDocument("", ""));
+    // Names are passed whole, however long.
+    EXPECT_FALSE(platform::openDocument(std::string(300, 'd') + ".chm", std::string(100, 'p')));
     writeBytes("a.pdf", "x");
     EXPECT_FALSE(platform::openDocument("a.pdf", "-x"));  // the opener takes no parameters
 }
