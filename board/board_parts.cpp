@@ -1,10 +1,9 @@
 #include "board/board_parts.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <thread>
 
+#include "platform/files.h"
 #include "platform/text_file.h"
 
 int boardPartCount(std::uint64_t bytes, const BoardSplit& split) {
@@ -20,9 +19,8 @@ std::vector<BoardPart> splitBoard(const std::string& path, std::uint64_t begin,
                                   const std::function<bool(const std::string&)>& startsPart) {
     std::vector<BoardPart> parts(1);
     parts[0].begin = begin;
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return parts;
-    const std::uint64_t size = static_cast<std::uint64_t>(status.st_size);
+    std::uint64_t size = 0;
+    if (!platform::regularFileSize(path, size)) return parts;
     if (size <= begin) return parts;
     parts[0].size = size - begin;
     const int count = boardPartCount(size - begin, split);

@@ -65,6 +65,13 @@ bool isFolder(const std::string& name) {
     return ::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool regularFileSize(const std::string& name, std::uint64_t& size) {
+    struct stat st;
+    if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    size = static_cast<std::uint64_t>(st.st_size);
+    return true;
+}
+
 bool fileExists(const std::string& name) {
     struct stat st;
     return ::stat(name.c_str(), &st) == 0;

@@ -30,6 +30,9 @@ bool fileExists(const std::string& name);  // a file or a folder of that name
 // (links and "." or ".." parts included).
 bool sameFile(const std::string& a, const std::string& b);
 bool isFolder(const std::string& name);
+// The size in bytes of a regular file (links followed); false for a folder,
+// a pipe, a device or no such file, whose size says nothing of its bytes.
+bool regularFileSize(const std::string& name, std::uint64_t& size);
 
 // What a change to a file's bytes always changes: which file it is, its size
 // and its modification and change times (nanoseconds).

@@ -86,6 +86,27 @@ TEST_F(FilesTest, TwoWritesWithinOneClockTickAreTwoAges) {
     EXPECT_NE(platform::fileAge("manage.txt"), saved);
 }
 
+TEST_F(FilesTest, SizeOfRegularFilesOnly) {
+    writeBytes("a.txt", "abc\r\n");
+    writeBytes("empty.txt", "");
+    ASSERT_EQ(::mkdir("d", 0755), 0);
+    ASSERT_EQ(::mkfifo("pipe", 0644), 0);
+    ASSERT_EQ(::symlink("a.txt", "link"), 0);
+    struct Case {
+        const char* name;
+        bool regular;
+        std::uint64_t size;
+    } cases[] = {
+        {"a.txt", true, 5}, {"empty.txt", true, 0}, {"link", true, 5},
+        {"d", false, 7},    {"pipe", false, 7},     {"missing", false, 7},
+    };
+    for (const Case& c : cases) {
+        std::uint64_t size = 7;
+        EXPECT_EQ(platform::regularFileSize(c.name, size), c.regular) << c.name;
+        EXPECT_EQ(size, c.size) << c.name;
+    }
+}
+
 TEST_F(FilesTest, OpeningAMissingDocumentFails) {
     EXPECT_FALSE(platform::openDocument("missing.pdf", ""));
     EXPECT_FALSE(platform::openDocument("", ""));

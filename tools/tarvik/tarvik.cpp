@@ -38,8 +38,6 @@ const std::vector<std::string> TEMPORARY_PATTERNS = {
     "err*.txt", "cmb*.txt", "tab*.txt", "unq*.txt", "who*.txt", "*.new~", "", "",
 };
 
-std::int32_t matrixState = 0;
-
 Settings readWords(const std::vector<std::string>& words) {
     Settings settings;
     for (const std::string& word : words) {
@@ -85,7 +83,7 @@ void removeTemporaryFiles(const std::string& inputName) {
     ::removeTemporaryFiles(TEMPORARY_PATTERNS, inputName);
 }
 
-bool endsMatrix(std::string_view line) {
+bool MatrixTest::endsMatrix(std::string_view line) {
     // The pair is taken as if "41" followed the line: "41" without a digit,
     // the digit and "4" when the line ends with its first digit.
     std::string pair = "41";
@@ -108,7 +106,6 @@ bool endsMatrix(std::string_view line) {
 }
 
 int runTarvik(const std::vector<std::string>& words) {
-    matrixState = 0;
     const Settings settings = readWords(words);
     if (settings.usage != Usage::none) {
         printUsage(settings.usage == Usage::withComments);
@@ -167,10 +164,11 @@ int runTarvik(const std::vector<std::string>& words) {
     // 64 bits: in matrix mode a block can outgrow any int32 line count.
     std::int64_t copied = 0;
     std::string_view piece;  // read in place: written before the next read
+    MatrixTest matrix;
     while (output.ok() && input.next(piece)) {
         output.writeLine(piece);
         ++copied;
-        if (copied >= settings.lineCount && (!settings.matrixMode || endsMatrix(piece))) {
+        if (copied >= settings.lineCount && (!settings.matrixMode || matrix.endsMatrix(piece))) {
             output.writeLine("");
             output.writeLine(lineType.nextHeader());
             copied = 0;

@@ -47,14 +47,17 @@ bool listTemporaryFiles();
 // not be written afresh.
 void removeTemporaryFiles(const std::string& inputName);
 
-// Where the matrix test stands: 0 waiting for a first row, 1 for a second,
-// 2 for a third. Carries over from call to call for the whole run.
-extern std::int32_t matrixState;
+// The matrix test of one run ("-m"), owned by that run: its state carries
+// from one tested line to the next, never into another run.
+struct MatrixTest {
+    // 0 waiting for a first row, 1 for a second, 2 for a third.
+    std::int32_t matrixState = 0;
 
-// True when `line` is the third row of a 3 x 3 matrix whose first two rows
-// were the two lines tested just before it. A row is known by its first
-// number alone.
-bool endsMatrix(std::string_view line);
+    // True when `line` is the third row of a 3 x 3 matrix whose first two
+    // rows were the two lines tested just before it. A row is known by its
+    // first number alone.
+    bool endsMatrix(std::string_view line);
+};
 
 // The whole program; returns the exit status (0 or 1).
 int runTarvik(const std::vector<std::string>& words);

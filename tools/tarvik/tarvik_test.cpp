@@ -79,10 +79,10 @@ TEST(EndsMatrixTest, FollowsTheRowsOfOneMatrix) {
         {{"03 08 13", "18 ** 23", "31 32 37"}, {false, false, false}},
     };
     for (const Case& c : cases) {
-        tarvik::matrixState = 0;
+        tarvik::MatrixTest matrix;
         for (std::size_t i = 0; i < c.lines.size(); ++i) {
-            EXPECT_EQ(tarvik::endsMatrix(c.lines[i]), c.results[i]) << i << ": " << c.lines[i];
-            EXPECT_TRUE(0 <= tarvik::matrixState && tarvik::matrixState <= 2);
+            EXPECT_EQ(matrix.endsMatrix(c.lines[i]), c.results[i]) << i << ": " << c.lines[i];
+            EXPECT_TRUE(0 <= matrix.matrixState && matrix.matrixState <= 2);
         }
     }
 }
