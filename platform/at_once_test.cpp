@@ -39,12 +39,12 @@ TEST(RunAtOnceTest, RunsEveryTaskOnceTheFirstOnTheCallingThread) {
 
 // How one runInOrder went, as `make` and `take` saw it.
 struct InOrderRun {
-    std::vector<std::size_t> taken;       // indices in the order taken
-    std::vector<int> madeTimes;           // how often each index was made
-    std::size_t mostMadeAtOnce = 0;       // `make` calls running together
-    std::size_t furthestAhead = 0;        // largest index made less the pieces taken before it
-    bool wrongPiece = false;              // `take` got a piece other than its index's
-    bool madeOnOtherThreads = false;      // `make` ran off the calling thread
+    std::vector<std::size_t> taken;   // indices in the order taken
+    std::vector<int> madeTimes;       // how often each index was made
+    std::size_t mostMadeAtOnce = 0;   // `make` calls running together
+    std::size_t furthestAhead = 0;    // largest index made less the pieces taken before it
+    bool wrongPiece = false;          // `take` got a piece other than its index's
+    bool madeOnOtherThreads = false;  // `make` ran off the calling thread
 };
 
 // Runs `count` pieces with the spread given, each made after a random delay
@@ -63,7 +63,8 @@ InOrderRun runPieces(std::size_t count, const platform::InOrder& spread, std::si
     const std::thread::id caller = std::this_thread::get_id();
     const auto raise = [](std::atomic<std::size_t>& most, std::size_t value) {
         std::size_t seen = most.load(std::memory_order_relaxed);
-        while (seen < value && !most.compare_exchange_weak(seen, value, std::memory_order_relaxed)) {
+        while (seen < value &&
+               !most.compare_exchange_weak(seen, value, std::memory_order_relaxed)) {
         }
     };
     InOrderRun run;
@@ -123,7 +124,11 @@ TEST(RunInOrderTest, TakesInOrderWithinTheWindowAndStops) {
         {"window narrower than the workers", 60, {.workers = 6, .window = 2}, NO_STOP, 6, 2},
         {"window wider than the workers", 80, {.workers = 4, .window = 11}, NO_STOP, 4, 11},
         {"default window: twice the workers", 80, {.workers = 3}, NO_STOP, 3, 6},
-        {"default workers: one for each core", 8 * cores, {.window = 4 * cores}, NO_STOP, cores,
+        {"default workers: one for each core",
+         8 * cores,
+         {.window = 4 * cores},
+         NO_STOP,
+         cores,
          4 * cores},
         {"stop at the first", 50, {.workers = 4, .window = 5}, 0, 4, 5},
         {"stop in the middle", 60, {.workers = 4, .window = 5}, 37, 4, 5},
