@@ -1,5 +1,7 @@
 #include "passes/table_csv.h"
 
+#include <utility>
+
 #include "board/settings.h"
 #include "board/texts.h"
 #include "platform/at_once.h"
@@ -16,14 +18,15 @@ bool TableCsv::writeCsvTable(const std::string& whoFile) {
         SharedSettings.drawCells[cell] = card.winningCells[cell];
     readBodyInParts(whoFile);
     // The rows stay in memory for the sorted copy: the table is never read
-    // back. Its parts are sorted while the table goes out: the sorts change
-    // only the order of each part's rows, the table reads only their bytes.
+    // back. The parts' orders are sorted, each by a thread of its own, while
+    // the table goes out from their bytes, which nothing changes any more.
+    MadeRows rows = TableRows::made(std::exchange(rowParts, std::vector<TableRows>(1)));
     bool saved = false;
     std::vector<std::function<void()>> tasks = {
-        [this, &saved] { saved = saveRows(RowOrder::board); }};
-    for (TableRows& part : rowParts) tasks.push_back([&part] { part.sortDescending(); });
+        [this, &saved, &bytes = std::as_const(rows.bytes)] { saved = saveBoardOrder(bytes); }};
+    for (RowOrder& order : rows.orders) tasks.push_back([&order] { order.sortDescending(); });
     platform::runAtOnce(tasks);
-    return saved && saveMergedRows();
+    return saved && saveMergedRows(rows.orders);
 }
 
 std::unique_ptr<WinnerFinder> TableCsv::partFinder() const {
@@ -71,12 +74,8 @@ void TableCsv::flushPost() {
     }
 }
 
-bool TableCsv::saveRows(RowOrder order) {
-    const auto write = [this](std::string_view text) { writeOutputText(text); };
-    if (order == RowOrder::board)
-        TableRows::forEachText(rowParts, write);
-    else
-        TableRows::forEachMerged(rowParts, write);
+bool TableCsv::saveBoardOrder(const std::vector<RowBytes>& parts) {
+    RowBytes::forEachText(parts, [this](std::string_view text) { writeOutputText(text); });
     return save(outputFile);
 }
 
@@ -86,19 +85,21 @@ bool TableCsv::saveSorted(const std::string& tableFile) {
         errorText = std::string(userMessage("e8: ifstream in( ")) + tableFile + CLOSE_TEXT;
         return false;
     }
-    rowParts = std::vector<TableRows>(1);
+    std::vector<TableRows> parts(1);
     std::string row;
-    while (in.next(row)) rowParts.back().add(row);
+    while (in.next(row)) parts.back().add(row);
     in.close();
-    TableRows::sortEach(rowParts);
-    return saveMergedRows();
+    MadeRows rows = TableRows::made(std::move(parts));
+    RowOrder::sortEach(rows.orders);
+    return saveMergedRows(rows.orders);
 }
 
-bool TableCsv::saveMergedRows() {
+bool TableCsv::saveMergedRows(const std::vector<RowOrder>& sortedParts) {
     // The copy is named and saved like the table, so a copy that cannot be
     // written fails with the table's own message, naming the copy.
     nameOutput(".csv");
-    if (!saveRows(RowOrder::descending)) return false;
+    RowOrder::forEachMerged(sortedParts, [this](std::string_view text) { writeOutputText(text); });
+    if (!save(outputFile)) return false;
     if (!overwrite) SharedSettings.resultFile = outputFile;
     return true;
 }

@@ -29,7 +29,7 @@ class TableCsv : public WinnerFinder {
     std::string tailText;  // the date-line columns of the resu's rows
     // postText holds the pending rows: "Lines" field, ",", card text, ROW_MARK.
     // The complete rows, one TableRows for each part of the board read, in
-    // board order until sorted.
+    // board order.
     std::vector<TableRows> rowParts = std::vector<TableRows>(1);
 
     static constexpr const char* FIELD_SEPARATOR = ",";
@@ -41,11 +41,10 @@ class TableCsv : public WinnerFinder {
     void expectPart(std::uint64_t bytes) override;
 
   private:
+    // Saves the rows of every part in board order, each with its line end,
+    // as outputFile.
+    bool saveBoardOrder(const std::vector<RowBytes>& parts);
     // Saves the rows of the sorted parts, merged, as the sorted copy under a
     // new name.
-    bool saveMergedRows();
-    enum class RowOrder { board, descending };
-    // Saves every row in that order, each with its line end, as outputFile
-    // (the descending order takes sorted parts).
-    bool saveRows(RowOrder order);
+    bool saveMergedRows(const std::vector<RowOrder>& sortedParts);
 };

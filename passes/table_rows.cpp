@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "platform/at_once.h"
@@ -26,7 +27,7 @@ std::uint64_t wordAt(const char* at) {
 
 }  // namespace
 
-bool TableRows::greaterRest(const Row& a, const Row& b) {
+bool RowOrder::greaterRest(const Row& a, const Row& b) {
     // Rows this long share their first 16 bytes as written; the rest is
     // compared a word at a time, in place of a library call for each pair.
     constexpr std::size_t SHARED = 16;
@@ -60,7 +61,18 @@ void TableRows::add(std::string_view row) {
     rows_.push_back({bigEndian(row, 0), bigEndian(row, 8), data, row.size()});
 }
 
-void TableRows::sortDescending() {
+MadeRows TableRows::made(std::vector<TableRows> parts) {
+    MadeRows made;
+    for (TableRows& part : parts) {
+        RowBytes& bytes = made.bytes.emplace_back();
+        for (Block& block : part.blocks_)
+            bytes.blocks_.push_back({std::move(block.bytes), block.used});
+        made.orders.emplace_back().rows_ = std::move(part.rows_);
+    }
+    return made;
+}
+
+void RowOrder::sortDescending() {
     // First by the first 16 bytes as two numbers, which decide most places
     // cheaply; then each run of rows that share them by the whole rows (a
     // shorter row padded with zero bytes shares them with a longer one).
@@ -78,33 +90,33 @@ void TableRows::sortDescending() {
     }
 }
 
-void TableRows::forEachText(const std::vector<TableRows>& parts,
-                            const std::function<void(std::string_view)>& take) {
-    for (const TableRows& part : parts)
+void RowBytes::forEachText(const std::vector<RowBytes>& parts,
+                           const std::function<void(std::string_view)>& take) {
+    for (const RowBytes& part : parts)
         for (const Block& block : part.blocks_) take({block.bytes.get(), block.used});
 }
 
-void TableRows::sortEach(std::vector<TableRows>& parts) {
+void RowOrder::sortEach(std::vector<RowOrder>& orders) {
     std::vector<std::function<void()>> sorts;
-    for (TableRows& part : parts) sorts.push_back([&part] { part.sortDescending(); });
+    for (RowOrder& order : orders) sorts.push_back([&order] { order.sortDescending(); });
     platform::runAtOnce(sorts);
 }
 
-void TableRows::mergeRange(const std::vector<TableRows>& parts,
-                           const std::vector<std::size_t>& begin,
-                           const std::vector<std::size_t>& end, const Row** out) {
+void RowOrder::mergeRange(const std::vector<RowOrder>& orders,
+                          const std::vector<std::size_t>& begin,
+                          const std::vector<std::size_t>& end, std::span<const Row*> out) {
     // Merged through a tree of losers: each row out costs one comparison
     // on every level of the tree. Rows equal in every byte can come in any
     // order.
-    const std::size_t k = parts.size();
+    const std::size_t k = orders.size();
     if (k == 0) return;
     std::vector<std::size_t> next = begin;
     const auto before = [&](std::size_t a, std::size_t b) {
         if (next[a] == end[a]) return false;
         if (next[b] == end[b]) return true;
-        return greater(parts[a].rows_[next[a]], parts[b].rows_[next[b]]);
+        return greater(orders[a].rows_[next[a]], orders[b].rows_[next[b]]);
     };
-    // Node 1 is the root, nodes below k play, node k + p is part p.
+    // Node 1 is the root, nodes below k play, node k + p is order p.
     std::vector<std::size_t> loser(k);
     const auto play = [&](auto& self, std::size_t node) -> std::size_t {
         if (node >= k) return node - k;
@@ -114,56 +126,61 @@ void TableRows::mergeRange(const std::vector<TableRows>& parts,
         return loser[node] == b ? a : b;
     };
     std::size_t winner = play(play, 1);
+    std::size_t written = 0;
     while (next[winner] < end[winner]) {
-        const std::vector<Row>& rows = parts[winner].rows_;
+        const std::vector<Row>& rows = orders[winner].rows_;
         const std::size_t taken = next[winner]++;
-        // The rows of a part come out in turn: their bytes are fetched ahead.
+        // The rows of an order come out in turn: their bytes are fetched ahead.
         if (taken + 4 < end[winner]) __builtin_prefetch(rows[taken + 4].data);
-        *out++ = &rows[taken];
+        out[written++] = &rows[taken];
         for (std::size_t node = (winner + k) / 2; node >= 1; node /= 2)
             if (before(loser[node], winner)) std::swap(loser[node], winner);
     }
 }
 
-void TableRows::forEachMerged(const std::vector<TableRows>& parts,
-                              const std::function<void(std::string_view)>& take) {
+void RowOrder::forEachMerged(const std::vector<RowOrder>& orders,
+                             const std::function<void(std::string_view)>& take) {
     // The order is found first, in ranges of rows merged at once, then given
     // out: range j holds the rows below splitter j and not below splitter
-    // j + 1, the splitters being rows of the largest part at even steps.
+    // j + 1, the splitters being rows of the largest order at even steps.
     std::size_t total = 0;
-    const TableRows* largest = nullptr;
-    for (const TableRows& part : parts) {
-        total += part.size();
-        if (largest == nullptr || part.size() > largest->size()) largest = &part;
+    const RowOrder* largest = nullptr;
+    for (const RowOrder& order : orders) {
+        total += order.size();
+        if (largest == nullptr || order.size() > largest->size()) largest = &order;
     }
     if (total == 0) return;
-    const std::size_t ranges = total < MERGE_RANGE_ROWS ? 1 : parts.size();
-    // cuts[j][p]: where range j starts in part p.
+    const std::size_t ranges = total < MERGE_RANGE_ROWS ? 1 : orders.size();
+    // cuts[j][p]: where range j starts in order p.
     std::vector<std::vector<std::size_t>> cuts(ranges + 1);
-    cuts[0].assign(parts.size(), 0);
+    cuts[0].assign(orders.size(), 0);
     for (std::size_t j = 1; j < ranges; ++j) {
         const Row& splitter = largest->rows_[largest->size() * j / ranges];
-        for (const TableRows& part : parts)
+        for (const RowOrder& order : orders)
             cuts[j].push_back(static_cast<std::size_t>(
-                std::partition_point(part.rows_.begin(), part.rows_.end(),
+                std::partition_point(order.rows_.begin(), order.rows_.end(),
                                      [&](const Row& row) { return !greater(splitter, row); }) -
-                part.rows_.begin()));
+                order.rows_.begin()));
     }
-    for (const TableRows& part : parts) cuts[ranges].push_back(part.size());
-    std::vector<const Row*> order(total);
+    for (const RowOrder& order : orders) cuts[ranges].push_back(order.size());
+    // Each range is merged into a slice of its own.
+    std::vector<const Row*> merged(total);
     std::vector<std::function<void()>> merges;
     std::size_t at = 0;
     for (std::size_t j = 0; j < ranges; ++j) {
-        const Row** out = order.data() + at;
-        for (std::size_t p = 0; p < parts.size(); ++p) at += cuts[j + 1][p] - cuts[j][p];
-        merges.push_back([&parts, &cuts, j, out] { mergeRange(parts, cuts[j], cuts[j + 1], out); });
+        std::size_t rows = 0;
+        for (std::size_t p = 0; p < orders.size(); ++p) rows += cuts[j + 1][p] - cuts[j][p];
+        const std::span<const Row*> out(merged.data() + at, rows);
+        at += rows;
+        merges.push_back(
+            [&orders, &cuts, j, out] { mergeRange(orders, cuts[j], cuts[j + 1], out); });
     }
     platform::runAtOnce(merges);
     // The rows, each with the "\n" that follows it in its block, are
     // gathered into pieces: one call for many rows, not one for each.
     std::string text;
     text.reserve(TEXT_PIECE_SIZE);
-    for (const Row* row : order) {
+    for (const Row* row : merged) {
         text.append(row->data, row->size + 1);
         if (text.size() >= TEXT_PIECE_SIZE) {
             take(text);

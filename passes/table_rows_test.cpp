@@ -20,7 +20,7 @@ TEST(TableRowsTest, SortsLikeTheWholeRowsCompared) {
         "",         "1,01 06 11 /16 2",  "1,01 06 11 /16 21 /", "8,01", std::string("2,\0\0", 4),
         "\xff\x80", "1,01 06 11 /16 2\0"};
     std::vector<std::string> expected;
-    TableRows rows;
+    std::vector<TableRows> parts(1);
     for (int n = 0; n < 5000; ++n) {
         std::string row = starts[random() % std::size(starts)];
         const int extra = static_cast<int>(random() % 6);
@@ -30,23 +30,22 @@ TEST(TableRowsTest, SortsLikeTheWholeRowsCompared) {
                 "09 /\xfe"[random() % 7];
         if (n == 17) row.append(3u << 20, 'x');  // larger than a block
         expected.push_back(row);
-        rows.add(row);
+        parts[0].add(row);
     }
-    for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(rows[i], expected[i]);
-    // The board-order text, read from the rows' bytes while they are sorted.
+    MadeRows rows = TableRows::made(std::move(parts));
+    ASSERT_EQ(rows.orders[0].size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(rows.orders[0][i], expected[i]);
+    // The board-order text, read from the rows' bytes while their order is
+    // sorted.
     std::string text, wanted;
     for (const std::string& row : expected) wanted += row + "\n";
-    std::vector<TableRows> parts(1);
-    std::swap(parts[0], rows);
-    std::thread sorting([&parts] { TableRows::sortEach(parts); });
-    TableRows::forEachText(parts, [&text](std::string_view piece) { text += piece; });
+    std::thread sorting([&orders = rows.orders] { RowOrder::sortEach(orders); });
+    RowBytes::forEachText(rows.bytes, [&text](std::string_view piece) { text += piece; });
     sorting.join();
     EXPECT_TRUE(text == wanted);
-    std::swap(parts[0], rows);
     std::sort(expected.begin(), expected.end(), std::greater<std::string>());
-    rows.sortDescending();
-    ASSERT_EQ(rows.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << i;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(rows.orders[0][i], expected[i]) << i;
 }
 
 // Parts sorted apart and merged give one sorted list: parts of uneven
@@ -64,10 +63,11 @@ TEST(TableRowsTest, MergedPartsComeOutAsOneSortedList) {
         expected.push_back(row);
     }
     std::sort(expected.begin(), expected.end(), std::greater<std::string>());
-    TableRows::sortEach(parts);
+    MadeRows rows = TableRows::made(std::move(parts));
+    RowOrder::sortEach(rows.orders);
     std::vector<std::string> merged;
     std::string text;
-    TableRows::forEachMerged(parts, [&text](std::string_view piece) { text += piece; });
+    RowOrder::forEachMerged(rows.orders, [&text](std::string_view piece) { text += piece; });
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = text.find('\n', start);
         merged.push_back(text.substr(start, end - start));
