@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::size_t npos = std::string_view::npos;
+constexpr std::size_t NOT_FOUND = std::string_view::npos;
 
 std::int32_t saturated(std::size_t value) {
     constexpr std::size_t top = std::numeric_limits<std::int32_t>::max();
@@ -15,25 +15,25 @@ std::int32_t saturated(std::size_t value) {
 }
 
 // Position of the month pattern ("/01/".."/12/") when exactly one distinct
-// pattern occurs in text: its first occurrence. npos otherwise. One pass over
+// pattern occurs in text: its first occurrence. NOT_FOUND otherwise. One pass over
 // the slashes gives what a search for each of the twelve patterns would.
 std::size_t onlyMonthPattern(std::string_view text) {
-    std::size_t first = npos;
+    std::size_t first = NOT_FOUND;
     char tens = 0;
     char units = 0;
-    for (std::size_t i = text.find('/'); i != npos && i + 4 <= text.size();
+    for (std::size_t i = text.find('/'); i != NOT_FOUND && i + 4 <= text.size();
          i = text.find('/', i + 1)) {
         if (text[i + 3] != '/') continue;
         const char a = text[i + 1];
         const char b = text[i + 2];
         const bool month = (a == '0' && '1' <= b && b <= '9') || (a == '1' && '0' <= b && b <= '2');
         if (!month) continue;
-        if (first == npos) {
+        if (first == NOT_FOUND) {
             first = i;
             tens = a;
             units = b;
         } else if (a != tens || b != units) {
-            return npos;
+            return NOT_FOUND;
         }
     }
     return first;
@@ -42,11 +42,11 @@ std::size_t onlyMonthPattern(std::string_view text) {
 // The same rule for the 48 hour patterns " 00:".." 23:" and ")00:"..")23:";
 // " 05:" and ")05:" are different patterns.
 std::size_t onlyHourPattern(std::string_view text) {
-    std::size_t first = npos;
+    std::size_t first = NOT_FOUND;
     char lead = 0;
     char tens = 0;
     char units = 0;
-    for (std::size_t j = text.find(':', 3); j != npos; j = text.find(':', j + 1)) {
+    for (std::size_t j = text.find(':', 3); j != NOT_FOUND; j = text.find(':', j + 1)) {
         const char c = text[j - 3];
         const char a = text[j - 2];
         const char b = text[j - 1];
@@ -54,13 +54,13 @@ std::size_t onlyHourPattern(std::string_view text) {
         const bool hour =
             ((a == '0' || a == '1') && isDigit(b)) || (a == '2' && '0' <= b && b <= '3');
         if (!hour) continue;
-        if (first == npos) {
+        if (first == NOT_FOUND) {
             first = j - 3;
             lead = c;
             tens = a;
             units = b;
         } else if (c != lead || a != tens || b != units) {
-            return npos;
+            return NOT_FOUND;
         }
     }
     return first;
@@ -107,7 +107,7 @@ Characterizable::DateLineScan Characterizable::scanDateLine(const DateLineRules&
     const std::string_view rest = line.substr(n);
 
     const std::size_t m = onlyMonthPattern(rest);
-    if (m == npos) return scan;
+    if (m == NOT_FOUND) return scan;
 
     // The name runs up to the end of the month pattern and starts after the
     // separator the board puts behind the Res-number.
@@ -123,13 +123,13 @@ Characterizable::DateLineScan Characterizable::scanDateLine(const DateLineRules&
         s = 2;
     }
     std::string_view name = rest.substr(s, e - s);
-    if (const std::size_t blank = name.rfind(' '); blank != npos) name = name.substr(0, blank);
+    if (const std::size_t blank = name.rfind(' '); blank != NOT_FOUND) name = name.substr(0, blank);
 
     const std::size_t h = onlyHourPattern(rest.substr(e));
-    if (h == npos) return scan;
+    if (h == NOT_FOUND) return scan;
 
     const std::size_t id = line.find(" ID:");
-    if (id == npos && line.find(rules.colonMark) == npos) return scan;
+    if (id == NOT_FOUND && line.find(rules.colonMark) == NOT_FOUND) return scan;
 
     scan.complete = true;
     scan.digitCount = n;
@@ -148,7 +148,7 @@ bool Characterizable::takeDateLineApart(const DateLineScan& scan, const DateLine
     // A scan of another text must not send the cuts outside this one.
     if (!scan.takesApart() || scan.hourAt >= line.size() || scan.nameEnd > line.size() ||
         scan.nameBegin > scan.nameEnd || scan.monthAt + 8 > line.size() ||
-        (scan.idAt != npos && scan.idAt + 4 > line.size())) {
+        (scan.idAt != NOT_FOUND && scan.idAt + 4 > line.size())) {
         return false;
     }
 
@@ -164,23 +164,23 @@ bool Characterizable::takeDateLineApart(const DateLineScan& scan, const DateLine
     const std::size_t open = year + 8;
     if (open < line.size() && line[open] == '(') {
         const std::string_view key = line.substr(open + 1, 2);
-        const std::size_t k = key.empty() ? npos : rules.weekdayChars.find(key);
-        if (k != npos && k / 2 < 7) {
+        const std::size_t k = key.empty() ? NOT_FOUND : rules.weekdayChars.find(key);
+        if (k != NOT_FOUND && k / 2 < 7) {
             parts.weekdayText = "(" + weekdays[k / 2] + ")";
-        } else if (const std::size_t close = line.find(')', open); close != npos) {
+        } else if (const std::size_t close = line.find(')', open); close != NOT_FOUND) {
             parts.weekdayText.assign(line.substr(open, close - open + 1));
         }
     }
 
     std::string_view name = line.substr(scan.nameBegin, scan.nameEnd - scan.nameBegin);
     const std::string_view century = std::string_view(parts.dateText).substr(0, 5);
-    if (const std::size_t at = name.rfind(century); at != npos) name = name.substr(0, at);
-    if (const std::size_t at = name.rfind(rules.postDateMark); at != npos) {
+    if (const std::size_t at = name.rfind(century); at != NOT_FOUND) name = name.substr(0, at);
+    if (const std::size_t at = name.rfind(rules.postDateMark); at != NOT_FOUND) {
         name = name.substr(0, at);
     }
     parts.posterName.assign(name);
 
-    if (scan.idAt != npos) {
+    if (scan.idAt != NOT_FOUND) {
         parts.idText.assign(line.substr(scan.idAt + (rules.idKeepsBlank ? 0 : 1)));
         if (parts.idText.size() < FIELD_WIDTH) parts.idText = padRight(parts.idText);
     } else {

@@ -16,12 +16,12 @@
 // and writes its dateLine from the two steps with its own rules:
 //
 //     std::int32_t dateLine() {
-//         static constexpr DateLineRules rules{.idKeepsBlank = true,
+//         static constexpr DateLineRules RULES{.idKeepsBlank = true,
 //                                              .idWithoutMark = "           "};
-//         DateLineScan scan = scanDateLine(rules);
+//         DateLineScan scan = scanDateLine(RULES);
 //         if (!scan.takesApart()) return scan.value;   // 0, 9 or a negative position
 //         DateLineParts parts;
-//         takeDateLineApart(scan, rules, parts);
+//         takeDateLineApart(scan, RULES, parts);
 //         // copy parts.posterName, dateText, weekdayText, timeText, idText and
 //         // resNumber (the digits as written) into its own fields
 //         recognised = true;

@@ -55,10 +55,10 @@ class TemplateLine : public Characterizable {
   public:
     explicit TemplateLine(const std::string& line) : Characterizable(line) {}
     std::int32_t dateLine() {
-        static constexpr DateLineRules rules{.idKeepsBlank = true, .idWithoutMark = "           "};
-        const DateLineScan scan = scanDateLine(rules);
+        static constexpr DateLineRules RULES{.idKeepsBlank = true, .idWithoutMark = "           "};
+        const DateLineScan scan = scanDateLine(RULES);
         if (!scan.takesApart()) return scan.value;
-        takeDateLineApart(scan, rules, parts);
+        takeDateLineApart(scan, RULES, parts);
         recognised = true;
         return scan.value;
     }

@@ -13,7 +13,7 @@ namespace {
 
 using testsupport::sjis;
 
-const std::string kLine = sjis("12 ：Taro ：2017/05/08(月) 21:05:33.12 ID:AbCd1234");
+const std::string DATE_LINE = sjis("12 ：Taro ：2017/05/08(月) 21:05:33.12 ID:AbCd1234");
 
 TEST(DateFollowedTest, TakesDateLinesApart) {
     struct Case {
@@ -27,7 +27,8 @@ TEST(DateFollowedTest, TakesDateLinesApart) {
         std::string aligned;
         std::string marker;
     } cases[] = {
-        {kLine, 14, "Taro", "2017/05/08", "(Mon)", "21:05:33.12", "ID:AbCd1234", "  12", "12   ^ "},
+        {DATE_LINE, 14, "Taro", "2017/05/08", "(Mon)", "21:05:33.12", "ID:AbCd1234", "  12",
+         "12   ^ "},
         {sjis("12 ：Taro ：2017/05/08(月) 21:05:33"), 14, "Taro", "2017/05/08", "(Mon)",
          "21:05:33   ", "ID:?", "  12", "12   ^ "},
         {sjis("12 :Taro :2017/05/08(月) 21:05:33 ID:AbCd1234"), 12, "Taro", "2017/05/08", "(Mon)",
@@ -121,7 +122,7 @@ TEST(DateFollowedTest, RejectsOtherLines) {
 }
 
 TEST(DateFollowedTest, ParseOnlyTestsWithoutTakingApart) {
-    DateFollowed line(kLine, true);
+    DateFollowed line(DATE_LINE, true);
     EXPECT_EQ(line.dateLine(), 14);
     EXPECT_FALSE(line.recognised);
     EXPECT_EQ(line.resNumber, "12");
@@ -130,13 +131,13 @@ TEST(DateFollowedTest, ParseOnlyTestsWithoutTakingApart) {
           &line.markerText, &line.numberText, &line.timeText}) {
         EXPECT_TRUE(text->empty());
     }
-    EXPECT_EQ(line.csvTail(), kLine);
+    EXPECT_EQ(line.csvTail(), DATE_LINE);
     EXPECT_EQ(DateFollowed("Good ^_^ luck", true).dateLine(), 9);
     EXPECT_EQ(DateFollowed("7/05/08 12:00 ID:Ab", true).dateLine(), -1);
 }
 
 TEST(DateFollowedTest, RendersTheForms) {
-    DateFollowed line(kLine);
+    DateFollowed line(DATE_LINE);
     ASSERT_EQ(line.dateLine(), 14);
     EXPECT_EQ(line.anchorLine(), "\n>>12\x81\x40");
     EXPECT_EQ(line.lineText, "\n>>12\x81\x40");  // the form replaces the line
@@ -181,7 +182,7 @@ TEST(DateFollowedTest, LinesNotTakenApartComeBackUnchanged) {
     struct Case {
         std::string line;
         bool parseOnly;
-    } cases[] = {{marker, false}, {pick, false}, {kLine, true}, {"7/05/08 12:00 ID:Ab", false}};
+    } cases[] = {{marker, false}, {pick, false}, {DATE_LINE, true}, {"7/05/08 12:00 ID:Ab", false}};
     for (const Case& c : cases) {
         DateFollowed line(c.line, c.parseOnly);
         line.dateLine();
@@ -192,8 +193,8 @@ TEST(DateFollowedTest, LinesNotTakenApartComeBackUnchanged) {
         EXPECT_EQ(line.emptyLine(), "");
         EXPECT_EQ(line.lineText, c.line);
     }
-    DateFollowed unasked(kLine);  // renderers before dateLine
-    EXPECT_EQ(unasked.csvTail(), kLine);
+    DateFollowed unasked(DATE_LINE);  // renderers before dateLine
+    EXPECT_EQ(unasked.csvTail(), DATE_LINE);
 }
 
 TEST(DateFollowedTest, AskingAgainKeepsTheParts) {

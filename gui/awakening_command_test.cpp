@@ -27,7 +27,7 @@ using testsupport::readBytes;
 using testsupport::sjis;
 using testsupport::writeBytes;
 
-constexpr std::time_t kNow = 1494246896;
+constexpr std::time_t NOW = 1494246896;
 
 std::vector<std::string> fileLines(const std::string& name) {
     std::vector<std::string> lines;
@@ -46,7 +46,7 @@ void writeLines(const std::string& name, const std::vector<std::string>& lines) 
 class AwakeningCommandTest : public testsupport::TempDirTest {
   protected:
     void SetUp() override {
-        platform::setFixedClock(kNow);
+        platform::setFixedClock(NOW);
         serialNumber = 0;
         writeLines("tarvik.txt", {sjis("12 ：名無しさん：2017/05/08(月) 12:34:56.78 ID:abcdefgh")});
         writeBytes("mepsa.txt", "00 01 02 03 04 05 06 07 08 09\r\n");
@@ -78,7 +78,7 @@ TEST_F(AwakeningCommandTest, BuildsABoardWhoseDrawIsTheDrawnPick) {
 TEST_F(AwakeningCommandTest, DrawnLineNumbersCoverOneToThreeHundred) {
     std::set<std::int32_t> seen;
     for (std::time_t t = 0; t < 600; ++t) {
-        platform::setFixedClock(kNow + t);
+        platform::setFixedClock(NOW + t);
         const std::int32_t k = drawPickLineNumber(AWAKENING_IDLING);
         ASSERT_GE(k, 1);
         ASSERT_LE(k, 300);

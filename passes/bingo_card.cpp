@@ -128,7 +128,7 @@ std::string BingoCard::completeLineNames() const {
     std::string names;
     for (int line = 0; line < LINE_COUNT; ++line) {
         if (!hit[line]) continue;
-        names += lineNames[line];
+        names += LINE_NAMES[line];
         names += NAME_SEPARATOR;
     }
     return names;

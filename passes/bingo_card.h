@@ -17,8 +17,8 @@ class BingoCard {
     static constexpr int LINE_COUNT = 8;
 
     // The eight lines in mask order; every card text names them in this order.
-    static constexpr const char* lineNames[LINE_COUNT] = {"1-2-3", "7-8-9", "1-4-7", "3-6-9",
-                                                          "4-6",   "2-8",   "1-9",   "3-7"};
+    static constexpr const char* LINE_NAMES[LINE_COUNT] = {"1-2-3", "7-8-9", "1-4-7", "3-6-9",
+                                                           "4-6",   "2-8",   "1-9",   "3-7"};
     static constexpr std::int32_t lineMasks[LINE_COUNT] = {7, 448, 73, 292, 40, 130, 257, 68};
     // Cell k (1 to 9) is bit k-1; cell 5 stands in no mask.
     static constexpr std::int32_t cellBits[10] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256};

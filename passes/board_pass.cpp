@@ -172,5 +172,5 @@ void PreeditPass::flush() {
 }
 
 bool PreeditPass::isDateLine(std::string_view line) {
-    return mayBeDateLineQuick(line) && DateFollowed(std::string(line), parseOnly).dateLine() >= 1;
+    return mayBeDateLineQuick(line) && DateFollowed(std::string(line), PARSE_ONLY).dateLine() >= 1;
 }

@@ -56,7 +56,7 @@ class BoardPass {
     bool serialNames;
     bool overwrite;
     const char* saveMessage;
-    static constexpr int lineEndLength = 1;
+    static constexpr int LINE_END_LENGTH = 1;
     std::string outputText;
     platform::LineReader input;
 
@@ -112,7 +112,7 @@ class PreeditPass : public BoardPass {
     static bool isDateLine(std::string_view line);
 
     bool keepDrawLine;
-    static constexpr bool parseOnly = true;
+    static constexpr bool PARSE_ONLY = true;
     std::string currentDateLine;
     std::string postText;
 };

@@ -9,10 +9,10 @@ DorvMask::DorvMask(std::int32_t requiredLines, const PassOptions& options)
       requiredLines(1 <= requiredLines && requiredLines <= 8 ? requiredLines : 2) {}
 
 bool DorvMask::findWinners(const std::string& whoFile) {
-    static constexpr DrawMessages messages = {
+    static constexpr DrawMessages MESSAGES = {
         userMessage("e4: ifstream in( "), userMessage("e6(Line-1): in.getline(c, TO_BUFFER_SIZE) "),
         userMessage("e5(Line-1): strlen(c) <= STANDARD_LINE_LENGTH")};
-    if (!readDraw(whoFile, messages, ".txt")) return false;
+    if (!readDraw(whoFile, MESSAGES, ".txt")) return false;
     readBody();
     return save(outputFile);
 }
@@ -40,8 +40,8 @@ void DorvMask::flushPost() {
         return;
     }
     if (winnerCount == 0) return;
-    // Every card in postText ends with its line end (lineEndLength bytes).
-    const std::string_view cards(postText.data(), postText.size() - lineEndLength);
+    // Every card in postText ends with its line end (LINE_END_LENGTH bytes).
+    const std::string_view cards(postText.data(), postText.size() - LINE_END_LENGTH);
     if (winnerCount == 1 && !keepDateLines) {
         compactOpen = true;
         outputText += anchorText;

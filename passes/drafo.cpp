@@ -39,7 +39,7 @@ Drafo::FullWidthTable makeFullWidthTable() {
         unsigned char lead, trail;
         char character;
     };
-    static constexpr Entry entries[] = {
+    static constexpr Entry FULL_WIDTH_ENTRIES[] = {
         {0x81, 0x40, ' '},  // 　
         {0x81, 0x43, ' '},  // ，
         {0x81, 0x41, ' '},  // 、
@@ -66,7 +66,8 @@ Drafo::FullWidthTable makeFullWidthTable() {
         {0x81, 0x5E, '/'},  // ／
     };
     Drafo::FullWidthTable table;
-    for (const Entry& e : entries) table.characters[e.lead - 0x81][e.trail] = e.character;
+    for (const Entry& e : FULL_WIDTH_ENTRIES)
+        table.characters[e.lead - 0x81][e.trail] = e.character;
     return table;
 }
 

@@ -9,11 +9,11 @@
 TableCsv::TableCsv(const PassOptions& options) : WinnerFinder(options, userMessage("e7: ")) {}
 
 bool TableCsv::writeCsvTable(const std::string& whoFile) {
-    static constexpr DrawMessages messages = {
+    static constexpr DrawMessages MESSAGES = {
         userMessage("e9: ifstream in( "),
         userMessage("e11(Line-1): in.getline(c, TO_BUFFER_SIZE) "),
         userMessage("e10(Line-1): strlen(c) <= STANDARD_LINE_LENGTH")};
-    if (!readDraw(whoFile, messages, ".csv")) return false;
+    if (!readDraw(whoFile, MESSAGES, ".csv")) return false;
     for (int cell = 0; cell < BingoCard::CELL_COUNT; ++cell)
         SharedSettings.drawCells[cell] = card.winningCells[cell];
     readBodyInParts(whoFile);

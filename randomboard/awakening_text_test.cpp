@@ -22,9 +22,9 @@ using testsupport::readBytes;
 using testsupport::sjis;
 using testsupport::writeBytes;
 
-constexpr std::time_t kNow = 1494246896;
-const std::string kTemplate = sjis("12 ：名無しさん：2017/05/08(月) 12:34:56.78 ID:abcdefgh");
-const std::string kDraw = "01 06 11 /16 21 /26 31 36 // ";
+constexpr std::time_t NOW = 1494246896;
+const std::string TEMPLATE_LINE = sjis("12 ：名無しさん：2017/05/08(月) 12:34:56.78 ID:abcdefgh");
+const std::string DRAW_LINE = "01 06 11 /16 21 /26 31 36 // ";
 
 // The lines of a CR LF file; every line must end with CR LF.
 std::vector<std::string> fileLines(const std::string& name) {
@@ -55,7 +55,7 @@ void writeLines(const std::string& name, const std::vector<std::string>& lines) 
 
 // The name the clock gives without a serial number.
 std::string boardName() {
-    const std::tm now = platform::localTime(kNow);
+    const std::tm now = platform::localTime(NOW);
     return "who" + std::to_string(now.tm_min) + "-" + std::to_string(now.tm_sec) + ".txt";
 }
 
@@ -66,14 +66,14 @@ bool isDateLine(const std::string& line) {
 class AwakeningTextTest : public testsupport::TempDirTest {
   protected:
     void SetUp() override {
-        platform::setFixedClock(kNow);
+        platform::setFixedClock(NOW);
         serialNumber = 0;
-        writeLines("tarvik.txt", {kTemplate, "later lines are never read"});
+        writeLines("tarvik.txt", {TEMPLATE_LINE, "later lines are never read"});
         writeBytes("mepsa.txt", "00 01 02 03 04 05 06 07 08 09\r\n");
     }
 
     bool run(std::int32_t linesPerPost = 10) {
-        return makeAwakeningText(window, kDraw, linesPerPost);
+        return makeAwakeningText(window, DRAW_LINE, linesPerPost);
     }
 
     AwakeningWindow window;
@@ -88,7 +88,7 @@ TEST_F(AwakeningTextTest, BoardOfThreeHundredPicks) {
 
     const std::vector<std::string> lines = fileLines(window.resultFile);
     ASSERT_EQ(lines.size(), 363u);
-    EXPECT_EQ(lines[0], kDraw);
+    EXPECT_EQ(lines[0], DRAW_LINE);
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2], sjis("13 ：名無しさん： ：2017/05/08(Mon) 12:35:21 ID:abcdefgh"));
     EXPECT_EQ(lines[3], "pick 1");
@@ -172,13 +172,13 @@ TEST_F(AwakeningTextTest, MissingIdFileFailsOnceTheSeventhDateLineIsMade) {
     EXPECT_TRUE(run());
     EXPECT_EQ(window.lastError, "No error");
 
-    platform::setFixedClock(kNow + 1);  // another name
+    platform::setFixedClock(NOW + 1);  // another name
     writeLines("kivur.txt", picks(60));
     EXPECT_FALSE(run());
     EXPECT_EQ(window.lastError, status);
     EXPECT_EQ(readBytes("error.txt"), status + "\r\n");
 
-    platform::setFixedClock(kNow + 2);
+    platform::setFixedClock(NOW + 2);
     writeLines("kivur.txt", picks(300));
     EXPECT_FALSE(run());
     EXPECT_EQ(window.lastError, status);
@@ -243,7 +243,7 @@ TEST_F(AwakeningTextTest, MissingPickFileLeavesThreeLines) {
     EXPECT_EQ(window.lastError, "e43: ifstream file( kivur.txt )");
     const std::vector<std::string> lines = fileLines(window.resultFile);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], kDraw);
+    EXPECT_EQ(lines[0], DRAW_LINE);
 }
 
 TEST_F(AwakeningTextTest, PickLineTooLongFailsTheRun) {

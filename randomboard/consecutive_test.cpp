@@ -22,7 +22,7 @@ using testsupport::writeBytes;
 
 using testsupport::zeroGapId;
 
-const std::string kTemplate = sjis("12 ：名無しさん：2017/05/08(月) 12:34:56.78 ID:abcdefgh");
+const std::string TEMPLATE_LINE = sjis("12 ：名無しさん：2017/05/08(月) 12:34:56.78 ID:abcdefgh");
 
 // The template with another time.
 std::string withTime(const std::string& time) {
@@ -43,7 +43,7 @@ TEST_F(ConsecutiveTest, TakesTheTemplateApart) {
         std::int32_t value;
         std::string resNumber, name, date, weekday, time, id;
     } cases[] = {
-        {kTemplate, 19, "12", sjis("名無しさん："), "2017/05/08", "(Mon)", "12:34:56.78",
+        {TEMPLATE_LINE, 19, "12", sjis("名無しさん："), "2017/05/08", "(Mon)", "12:34:56.78",
          " ID:abcdefgh"},
         // Two-digit year: 2017/ is not in the name, so the year stays in it.
         {sjis("12 ：名無しさん：17/05/08(月) 12:34:56.78 ID:abcdefgh"), 17, "12",
@@ -117,17 +117,17 @@ TEST_F(ConsecutiveTest, DatePositionZeroIsTakenApart) {
 }
 
 TEST_F(ConsecutiveTest, FixedSlots) {
-    Consecutive lineType(kTemplate, zeroGapId());
+    Consecutive lineType(TEMPLATE_LINE, zeroGapId());
     EXPECT_EQ(lineType.statusText(), "No error");
     EXPECT_EQ(lineType.messages, "No error");
-    EXPECT_EQ(lineType.headerLine(), kTemplate);
+    EXPECT_EQ(lineType.headerLine(), TEMPLATE_LINE);
     ASSERT_EQ(lineType.dateLine(), 19);
     const std::string first = lineType.nextHeader();
     EXPECT_EQ(lineType.headerLine(), first);
 }
 
 TEST_F(ConsecutiveTest, GeneratesTheNextDateLines) {
-    Consecutive lineType(kTemplate, zeroGapId());
+    Consecutive lineType(TEMPLATE_LINE, zeroGapId());
     ASSERT_EQ(lineType.dateLine(), 19);
     EXPECT_EQ(generate(lineType, 3),
               (std::vector<std::string>{
@@ -220,7 +220,7 @@ TEST_F(ConsecutiveTest, NewIdAfterEverySeventhLine) {
 }
 
 TEST_F(ConsecutiveTest, MissingIdFileIsReportedOnce) {
-    Consecutive lineType(kTemplate, zeroGapId());
+    Consecutive lineType(TEMPLATE_LINE, zeroGapId());
     ASSERT_EQ(lineType.dateLine(), 19);
     const std::vector<std::string> lines = generate(lineType, 22);
     EXPECT_EQ(lines[6], sjis("19 ：名無しさん： ：2017/05/08(Mon) 12:37:51 ID:abcdefgh"));
@@ -231,7 +231,7 @@ TEST_F(ConsecutiveTest, MissingIdFileIsReportedOnce) {
 
 TEST_F(ConsecutiveTest, IdFileWithoutCodesIsReported) {
     writeBytes("mepsa.txt", "no codes\r\n");
-    Consecutive lineType(kTemplate, zeroGapId());
+    Consecutive lineType(TEMPLATE_LINE, zeroGapId());
     ASSERT_EQ(lineType.dateLine(), 19);
     generate(lineType, 8);
     EXPECT_EQ(lineType.statusText(), "No error | mepsa.txt: no ID code");
@@ -259,7 +259,7 @@ TEST_F(ConsecutiveTest, VariantsReplaceTheTexts) {
 TEST_F(ConsecutiveTest, DefaultIdMakerDrawsFromTheMt) {
     writeBytes("mepsa.txt", "00 01 02 03 04 05 06 07 08 09\r\n");
     platform::setFixedClock(1494246896);
-    Consecutive lineType(kTemplate);
+    Consecutive lineType(TEMPLATE_LINE);
     ASSERT_EQ(lineType.dateLine(), 19);
     const std::vector<std::string> lines = generate(lineType, 8);
     seed_generator(1494246896 & 0xF423F, 800);

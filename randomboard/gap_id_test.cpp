@@ -44,7 +44,7 @@ GapID scripted(std::vector<std::uint32_t> outputs, std::int32_t* draws = nullptr
     return GapID(std::make_unique<ScriptedSource>(std::move(outputs), draws));
 }
 
-const std::string kTenCodes = "00 01 02 03 04 05 06 07 08 09\r\n";
+const std::string TEN_CODES = "00 01 02 03 04 05 06 07 08 09\r\n";
 
 class GapIDTest : public testsupport::TempDirTest {};
 
@@ -55,7 +55,7 @@ TEST_F(GapIDTest, ReadsTheCodesOfTheFile) {
         std::string file;
         std::vector<std::int32_t> codes;
     } cases[] = {
-        {kTenCodes, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {TEN_CODES, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"42\n", {42}},
         {"  00   01 \r\n\r\n02", {0, 1, 2}},  // blanks anywhere; no final line end
         {"11 22\n33 44\n", {11, 22, 33, 44}},
@@ -116,10 +116,10 @@ TEST_F(GapIDTest, MakesEightConsecutiveSymbolsFromTheDrawnStart) {
         std::uint32_t u;
         std::string id;
     } cases[] = {
-        {kTenCodes, outputFor(5, 10), " ID:FGHIJABC"},  // wraps at the end of the list
-        {kTenCodes, outputFor(0, 10), " ID:ABCDEFGH"},
-        {kTenCodes, 0xFFFFFFFFu, " ID:JABCDEFG"},  // r = 9, never 10
-        {kTenCodes, outputFor(9, 10) - 1, " ID:IJABCDEF"},
+        {TEN_CODES, outputFor(5, 10), " ID:FGHIJABC"},  // wraps at the end of the list
+        {TEN_CODES, outputFor(0, 10), " ID:ABCDEFGH"},
+        {TEN_CODES, 0xFFFFFFFFu, " ID:JABCDEFG"},  // r = 9, never 10
+        {TEN_CODES, outputFor(9, 10) - 1, " ID:IJABCDEF"},
         {"42\n", 123456789u, " ID:qqqqqqqq"},
         {"64 99 70\n", 0u, " ID:////////"},  // every value from 64 on is the last symbol
         {"25 26 51 52 61 62 63 00\n", 0u, " ID:Zaz09+/A"},
@@ -134,7 +134,7 @@ TEST_F(GapIDTest, MakesEightConsecutiveSymbolsFromTheDrawnStart) {
 }
 
 TEST_F(GapIDTest, EachIdStartsOneFurtherThanTheDrawn) {
-    writeBytes("mepsa.txt", kTenCodes);
+    writeBytes("mepsa.txt", TEN_CODES);
     GapID gap = scripted({outputFor(9, 10)});
     EXPECT_EQ(gap.nextId(), " ID:JABCDEFG");  // 9
     EXPECT_EQ(gap.nextId(), " ID:ABCDEFGH");  // 9 + 1, wrapped
@@ -150,7 +150,7 @@ TEST_F(GapIDTest, MissingFileGivesNoIdUntilItAppears) {
     EXPECT_EQ(gap.idCount, 0);
     EXPECT_EQ(draws, 0);
 
-    writeBytes("mepsa.txt", kTenCodes);
+    writeBytes("mepsa.txt", TEN_CODES);
     EXPECT_EQ(gap.nextId(), " ID:ABCDEFGH");
     EXPECT_EQ(draws, 1);
     EXPECT_EQ(gap.errorText, "ifstream in( MEPSA_TEXT.c_str(), ios::binary)");  // kept
