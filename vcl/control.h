@@ -73,6 +73,9 @@ class TControl : public TComponent {
 
     bool Visible = true;
     bool Enabled = true;
+    // Whether the control shows inside its parent: Visible, and for a tab
+    // sheet also the page its page control shows.
+    virtual bool ShownInParent() const { return Visible; }
     int HelpContext = 0;  // the topic F1 opens for this control; 0: the parent's
     TFont Font;
 
@@ -113,6 +116,9 @@ class TWinControl : public TControl {
     // Makes this control the focused one of its form.
     void SetFocus();
     bool Focused();
+    // Whether the focus may rest here: it and every parent up to the form
+    // shown and enabled (the form itself may still be hidden).
+    bool CanFocus() const;
 
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;

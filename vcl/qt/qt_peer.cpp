@@ -241,7 +241,7 @@ QtPeer::QtPeer() {
         return platform::CursorPosition{place.x(), place.y()};
     });
     connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { focusChanged(now); });
+            [this](QWidget* old, QWidget* now) { focusChanged(old, now); });
     vcl::Application.SetPeer(this);
 }
 
@@ -250,10 +250,12 @@ QtPeer::~QtPeer() {
     qApp->removeEventFilter(this);
     platform::setCursorSource(nullptr);
     for (auto& [timer, qtimer] : timers_) delete qtimer;
-    for (auto& [form, window] : windows_) {
-        window->closingFromModel = true;
-        delete window;
-    }
+    writeWidgets([&] {
+        for (auto& [form, window] : windows_) {
+            window->closingFromModel = true;
+            delete window;
+        }
+    });
 }
 
 QWidget* QtPeer::widgetOf(vcl::TControl* control) const {
@@ -358,11 +360,8 @@ void QtPeer::formShown(vcl::TForm& form) {
 void QtPeer::formHidden(vcl::TForm& form) {
     const auto found = windows_.find(&form);
     if (found == windows_.end()) return;
-    const bool wasSyncing = syncing_;
-    syncing_ = true;
     const bool wasActive = found->second->isActiveWindow();
-    found->second->hide();
-    syncing_ = wasSyncing;
+    writeWidgets([&] { found->second->hide(); });
     // As on Windows, when the active form hides, the form shown last before
     // it becomes the active one again (the main window after a dialog),
     // whatever the window manager does.
@@ -392,7 +391,7 @@ void QtPeer::controlDestroyed(vcl::TControl& control) {
     for (auto found = windows_.begin(); found != windows_.end(); ++found) {
         if (static_cast<vcl::TControl*>(found->first) != &control) continue;
         found->second->closingFromModel = true;
-        delete found->second;
+        writeWidgets([&] { delete found->second; });
         focused_.erase(found->first);
         shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), found->first),
                           shownOrder_.end());
@@ -401,7 +400,8 @@ void QtPeer::controlDestroyed(vcl::TControl& control) {
     }
     const auto found = mirrors_.find(&control);
     if (found == mirrors_.end()) return;
-    delete found->second.widget.data();  // QPointer: null when a parent took it already
+    // QPointer: null when a parent took it already.
+    writeWidgets([&] { delete found->second.widget.data(); });
     mirrors_.erase(found);
 }
 
@@ -595,9 +595,7 @@ void QtPeer::syncControl(vcl::TControl& control, Mirror& mirror) {
         bounds.setHeight(std::max(bounds.height(), text.height()));
     }
     if (widget->geometry() != bounds) widget->setGeometry(bounds);
-    bool visible = control.Visible;
-    if (auto* sheet = dynamic_cast<vcl::TTabSheet*>(&control))
-        visible = visible && sheet->PageControl() && sheet->PageControl()->ActivePage() == sheet;
+    const bool visible = control.ShownInParent();
     if (widget->isVisibleTo(widget->parentWidget()) != visible) widget->setVisible(visible);
     if (widget->isEnabled() != control.Enabled) widget->setEnabled(control.Enabled);
     const QFont font = fontFor(control.Font);
@@ -793,33 +791,36 @@ void QtPeer::syncControl(vcl::TControl& control, Mirror& mirror) {
 }
 
 void QtPeer::syncFocus(vcl::TForm& form) {
+    form.MoveFocusFromHiddenControl();  // a control hidden by code since the last call
     vcl::TWinControl* active = form.ActiveControl;
     vcl::TWinControl*& shown = focused_[&form];
     if (active == shown) return;
     shown = active;
-    if (QWidget* widget = widgetOf(active)) {
-        const bool wasSyncing = syncing_;
-        syncing_ = true;
-        widget->setFocus(Qt::OtherFocusReason);
-        syncing_ = wasSyncing;
-    }
+    QWidget* widget = active ? widgetOf(active) : windowOf(&form);
+    if (widget) writeWidgets([&] { widget->setFocus(Qt::OtherFocusReason); });
 }
 
 // ---- the user's input
 
-void QtPeer::focusChanged(QWidget* now) {
-    if (syncing_ || !now) return;
+void QtPeer::focusChanged(QWidget* old, QWidget* now) {
+    if (syncing_ || (!now && !old)) return;
+    // Focus going to no widget leaves the window of the one that had it
+    // with its own focus widget: still that one when the window merely
+    // became inactive, none when the focus was taken from it.
+    QWidget* top = (now ? now : old)->window();
+    QWidget* focus = now ? now : top->focusWidget();
     for (auto& [form, window] : windows_) {
-        if (now->window() != window) continue;
-        vcl::TControl* control = controlOf(now);
+        if (top != window) continue;
+        vcl::TControl* control = controlOf(focus);
         auto* win = dynamic_cast<vcl::TWinControl*>(control);
         while (control && !win) {
             control = control->Parent();
             win = dynamic_cast<vcl::TWinControl*>(control);
         }
         if (win == form) win = nullptr;
-        form->ActiveControl = win;
         focused_[form] = win;
+        form->ActiveControl = win;
+        form->MoveFocusFromHiddenControl();  // shown at the next sync
     }
 }
 

@@ -60,6 +60,16 @@ class QtPeer : public QObject, public vcl::Peer {
     }
     bool syncing() const { return syncing_; }
 
+    // Runs a change the peer makes to its widgets: the focus changes and
+    // signals Qt raises meanwhile are its echo, not the user's.
+    template <class Write>
+    void writeWidgets(Write write) {
+        const bool wasSyncing = syncing_;
+        syncing_ = true;
+        write();
+        syncing_ = wasSyncing;
+    }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -79,7 +89,7 @@ class QtPeer : public QObject, public vcl::Peer {
     void syncControl(vcl::TControl& control, Mirror& mirror);
     void syncFocus(vcl::TForm& form);
     bool keyEvent(QWidget* receiver, QEvent* event);
-    void focusChanged(QWidget* now);
+    void focusChanged(QWidget* old, QWidget* now);
     vcl::TControl* controlOf(QWidget* widget) const;
     // The label, picture, status bar or panel that `widget` shows, or null.
     vcl::TControl* clickableControl(QWidget* widget) const;

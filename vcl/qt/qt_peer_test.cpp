@@ -235,6 +235,32 @@ TEST_F(QtPeerTest, KeysGoToMenuShortcutsThenThePreviewingFormThenTheControl) {
     EXPECT_EQ(form.Edit.Text, " ");  // the blank still reached the edit
 }
 
+TEST_F(QtPeerTest, TheFocusOfTheFormFollowsQtAndNeverRestsOnAHiddenControl) {
+    TestForm form;
+    form.Show();
+    QWidget* window = peer.windowOf(&form);
+    focus(form.Edit);
+    ASSERT_EQ(form.ActiveControl, &form.Edit);
+    form.Edit.Visible = false;  // by code: no parent but the form can take it
+    peer.sync();
+    EXPECT_EQ(form.ActiveControl, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), window);
+
+    focus(form.Combo);
+    ASSERT_EQ(form.ActiveControl, &form.Combo);
+    QApplication::focusWidget()->clearFocus();  // focus to no widget
+    EXPECT_EQ(form.ActiveControl, nullptr);
+
+    // Another window made active, one without controls: the form keeps its
+    // focused control.
+    focus(form.Combo);
+    vcl::TForm other;
+    other.SetBounds(0, 0, 100, 100);
+    other.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(peer.windowOf(&other)));
+    EXPECT_EQ(form.ActiveControl, &form.Combo);
+}
+
 TEST_F(QtPeerTest, AKeypadDigitIsAKeyOfItsOwnAndNotTheDigitOfTheMainKeyboard) {
     TestForm form;
     std::vector<std::string> log;
