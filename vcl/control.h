@@ -34,6 +34,28 @@ enum class TBorderStyle { bsNone, bsSingle };
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
+// The kinds of control a peer shows each its own way. Every control class
+// names its kind, so a class derived from another shows as the kind it
+// names itself (a memo as a memo, not as the edit it derives from).
+enum class ControlKind {
+    PLAIN,
+    LABEL,
+    BEVEL,
+    PANEL,
+    BUTTON,
+    BIT_BUTTON,
+    CHECK_BOX,
+    EDIT,
+    MEMO,
+    COMBO_BOX,
+    IMAGE,
+    STATUS_BAR,
+    HEADER_CONTROL,
+    STRING_GRID,
+    PAGE_CONTROL,
+    TAB_SHEET
+};
+
 // A font as the forms give it: a face name (Shift-JIS) and a height in pixels
 // (negative: the character height, as the VCL writes it).
 struct TFont {
@@ -48,6 +70,8 @@ class TControl : public TComponent {
     ~TControl() override;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
+
+    virtual ControlKind Kind() const { return ControlKind::PLAIN; }
 
     TWinControl* Parent() const { return parent_; }
     void SetParent(TWinControl* parent);

@@ -17,6 +17,7 @@ class TTabSheet : public TWinControl {
     // A sheet added as the last page of `pageControl` (none: not on a page control).
     explicit TTabSheet(TPageControl* pageControl = nullptr);
     ~TTabSheet() override;
+    ControlKind Kind() const override { return ControlKind::TAB_SHEET; }
 
     std::string Caption;
     bool TabVisible = true;
@@ -43,6 +44,7 @@ class TPageControl : public TWinControl {
 
     using TWinControl::TWinControl;
     ~TPageControl() override;
+    ControlKind Kind() const override { return ControlKind::PAGE_CONTROL; }
 
     bool MultiLine = false;
     TNotifyEvent OnChange;

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "vcl/application.h"
-#include "vcl/bitmap.h"
 #include "vcl/peer.h"
 
 class QTimer;
@@ -21,6 +20,7 @@ class QWidget;
 namespace vclqt {
 
 class FormWindow;
+struct ControlMirror;
 
 class QtPeer : public QObject, public vcl::Peer {
   public:
@@ -75,15 +75,14 @@ class QtPeer : public QObject, public vcl::Peer {
 
   private:
     friend class FormWindow;
+    // A control's widget, and the mirror of its kind, chosen when it was made.
     struct Mirror {
         QPointer<QWidget> widget;
-        vcl::Bitmap picture;    // a copy of it, to see changes
-        bool tracking = false;  // a header section is being dragged
-        int trackedSection = -1;
+        const ControlMirror* kind = nullptr;
     };
 
-    QWidget* makeWidget(vcl::TControl& control, QWidget* parent);
     void makeTree(vcl::TWinControl& parent, QWidget* parentWidget);
+    // Called inside writeWidgets.
     void syncForm(vcl::TForm& form, FormWindow& window);
     void syncTree(vcl::TWinControl& parent);
     void syncControl(vcl::TControl& control, Mirror& mirror);
