@@ -9,7 +9,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QtTest/QTest>
+#include <cstdio>
+#include <functional>
 #include <string>
 
 #include "board/manage_settings.h"
@@ -21,6 +24,7 @@
 #include "gui/program_entry.h"
 #include "platform/files.h"
 #include "testsupport/fixtures.h"
+#include "testsupport/scratch_dir.h"
 #include "testsupport/temp_dir.h"
 #include "vcl/application.h"
 #include "vcl/qt/qt_peer.h"
@@ -120,6 +124,49 @@ TEST_F(CommandsQtTest, AnOptionLineTypedIntoTheCountBoxRunsOnCount) {
     EXPECT_NE(
         widget<QPlainTextEdit>(Form1->Memo1)->toPlainText().toStdString().find(testsupport::WINNER),
         std::string::npos);
+}
+
+// A page change takes the focus off the memo on the page left behind, so
+// Space loads the option lines again.
+TEST_F(CommandsQtTest, SpaceAfterThePageLeftTheMemoLoadsTheOptionLines) {
+    QPlainTextEdit* memo = widget<QPlainTextEdit>(Form1->Memo1);
+    QTabBar* tabs = peer.widgetOf(&Form1->PageControl1)->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    const auto clickTab = [&](vcl::TTabSheet& sheet) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(sheet.PageIndex()).center());
+    };
+    const auto csvTab = [&] { clickTab(Form1->TabSheet3); };
+    const auto f7 = [&] { press(Qt::Key_F7); };  // File/Matrix
+    struct Case {
+        const char* change;
+        std::function<void()> leavePage;
+        bool optionFile;
+        std::size_t items;
+    };
+    const Case cases[] = {
+        {"CSV tab", csvTab, false, 8}, {"F7", f7, false, 8}, {"CSV tab", csvTab, true, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.change) + (c.optionFile ? ", optional.txt" : ""));
+        if (c.optionFile)
+            testsupport::writeLines("optional.txt", {"dorv -q"});
+        else
+            std::remove("optional.txt");
+        clickTab(Form1->TabSheet1);
+        memo->setFocus();
+        QTest::keyClicks(memo, "a b ");
+        ASSERT_EQ(Form1->ActiveControl, &Form1->Memo1);
+        EXPECT_EQ(Form1->ComboBox1.Items.size(), 8u);  // blanks typed into the memo are text
+
+        c.leavePage();
+        EXPECT_EQ(Form1->ActiveControl, &Form1->PageControl1);
+        EXPECT_EQ(QApplication::focusWidget(), peer.widgetOf(&Form1->PageControl1));
+        press(Qt::Key_Space);
+        EXPECT_EQ(Form1->ComboBox1.Items.size(), c.items);
+        if (c.optionFile)
+            EXPECT_EQ(widget<QComboBox>(Form1->ComboBox1)->currentText().toStdString(), "dorv -q");
+        else
+            EXPECT_EQ(testsupport::readBytes("error.txt"), "e46: oc.optional[0] == EMPTY\r\n");
+    }
 }
 
 }  // namespace

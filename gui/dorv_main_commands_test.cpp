@@ -447,6 +447,7 @@ TEST_F(CommandsTest, ASaveInTheManageDialogReachesTheWindowAtTheNextTick) {
 TEST_F(CommandsTest, SpaceLoadsTheOptionLinesUnlessReleasedInAText) {
     testsupport::writeLines("optional.txt", {"dorv -c3 -t", "dorv -q"});
     TForm1& form = open();
+    form.Triplet1.UserClick();  // the page of the three texts
     struct Case {
         vcl::TWinControl* focused;
         std::size_t items;
@@ -479,6 +480,41 @@ TEST_F(CommandsTest, WithoutOptionFileSpaceLeavesE46AndTheBox) {
     EXPECT_EQ(readBytes("error.txt"), "e46: oc.optional[0] == EMPTY\r\n");
 }
 
+// The focus leaves the memo with its page, whichever way the page changes.
+TEST_F(CommandsTest, SpaceAfterThePageLeftTheMemoLoadsTheOptionLines) {
+    TForm1& form = open();
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"CSV tab", [&] { form.PageControl1.UserSelectPage(form.TabSheet3.PageIndex()); }},
+        {"Window/CSV", [&] { form.CSV1.UserClick(); }},
+        {"Window/Matrix", [&] { form.Matrix2.UserClick(); }},
+        {"F7", [&] { form.UserKeyDown(vcl::VK_F7, 0); }},
+    };
+    for (const Case& c : cases) {
+        form.Triplet1.UserClick();
+        form.Memo1.SetFocus();
+        form.Memo1.UserEdit("a b ");
+        std::filesystem::remove("error.txt");
+        form.UserKeyUp(vcl::VK_SPACE, 0);  // a blank typed into the memo
+        EXPECT_FALSE(std::filesystem::exists("error.txt")) << c.change;
+        c.make();
+        form.UserKeyUp(vcl::VK_SPACE, 0);
+        EXPECT_EQ(form.ActiveControl, &form.PageControl1) << c.change;
+        EXPECT_EQ(readBytes("error.txt"), "e46: oc.optional[0] == EMPTY\r\n") << c.change;
+    }
+
+    testsupport::writeLines("optional.txt", {"dorv -c3 -t", "dorv -q"});
+    form.Triplet1.UserClick();
+    form.Memo1.SetFocus();
+    form.CSV1.UserClick();
+    form.UserKeyUp(vcl::VK_SPACE, 0);
+    EXPECT_EQ(form.ComboBox1.Items.size(), 10u);
+    EXPECT_EQ(form.ComboBox1.Text, "dorv -q");
+}
+
 TEST_F(CommandsTest, F12AndTheStatusBarPutTheFileNameIntoTheMemo) {
     TForm1& form = open();
     form.showFileName("who12-34-56.txt");
@@ -497,6 +533,7 @@ TEST_F(CommandsTest, CtrlZeroSelectsTheFileNameAndCtrlASelectsAll) {
     TForm1& form = open();
     form.showFileName("who1-2.txt");
     form.Memo1.Text = "who1-2.txt and more";
+    form.Triplet1.UserClick();
     form.Memo1.SetFocus();
     struct Case {
         vcl::Word key;

@@ -83,6 +83,12 @@ bool TWinControl::Focused() {
     return form && form->ActiveControl == this;
 }
 
+bool TWinControl::CanFocus() const {
+    for (const TControl* c = this; c; c = c->Parent())
+        if (!c->Enabled || (!c->ShownInParent() && !dynamic_cast<const TForm*>(c))) return false;
+    return true;
+}
+
 void TWinControl::Realign() {
     if (aligning_) return;
     aligning_ = true;

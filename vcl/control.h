@@ -34,6 +34,28 @@ enum class TBorderStyle { bsNone, bsSingle };
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
+// The kinds of control a peer shows each its own way. Every control class
+// names its kind, so a class derived from another shows as the kind it
+// names itself (a memo as a memo, not as the edit it derives from).
+enum class ControlKind {
+    PLAIN,
+    LABEL,
+    BEVEL,
+    PANEL,
+    BUTTON,
+    BIT_BUTTON,
+    CHECK_BOX,
+    EDIT,
+    MEMO,
+    COMBO_BOX,
+    IMAGE,
+    STATUS_BAR,
+    HEADER_CONTROL,
+    STRING_GRID,
+    PAGE_CONTROL,
+    TAB_SHEET
+};
+
 // A font as the forms give it: a face name (Shift-JIS) and a height in pixels
 // (negative: the character height, as the VCL writes it).
 struct TFont {
@@ -48,6 +70,8 @@ class TControl : public TComponent {
     ~TControl() override;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
+
+    virtual ControlKind Kind() const { return ControlKind::PLAIN; }
 
     TWinControl* Parent() const { return parent_; }
     void SetParent(TWinControl* parent);
@@ -73,6 +97,9 @@ class TControl : public TComponent {
 
     bool Visible = true;
     bool Enabled = true;
+    // Whether the control shows inside its parent: Visible, and for a tab
+    // sheet also the page its page control shows.
+    virtual bool ShownInParent() const { return Visible; }
     int HelpContext = 0;  // the topic F1 opens for this control; 0: the parent's
     TFont Font;
 
@@ -113,6 +140,9 @@ class TWinControl : public TControl {
     // Makes this control the focused one of its form.
     void SetFocus();
     bool Focused();
+    // Whether the focus may rest here: it and every parent up to the form
+    // shown and enabled (the form itself may still be hidden).
+    bool CanFocus() const;
 
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;

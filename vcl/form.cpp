@@ -18,13 +18,6 @@ void eachButton(TWinControl* control, Visit visit) {
     }
 }
 
-// A control that is shown and can be used: it and all its parents are.
-bool usable(TControl* control) {
-    for (TControl* c = control; c; c = c->Parent())
-        if (!c->Enabled || (!c->Visible && !dynamic_cast<TForm*>(c))) return false;
-    return true;
-}
-
 }  // namespace
 
 TForm::TForm() {
@@ -115,7 +108,7 @@ void TForm::Close() {
 TButton* TForm::DefaultButton() {
     TButton* found = nullptr;
     eachButton(this, [&](TButton* b) {
-        if (!found && b->Default && usable(b)) found = b;
+        if (!found && b->Default && b->CanFocus()) found = b;
     });
     return found;
 }
@@ -123,7 +116,7 @@ TButton* TForm::DefaultButton() {
 TButton* TForm::CancelButton() {
     TButton* found = nullptr;
     eachButton(this, [&](TButton* b) {
-        if (!found && b->Cancel && usable(b)) found = b;
+        if (!found && b->Cancel && b->CanFocus()) found = b;
     });
     return found;
 }
@@ -134,7 +127,14 @@ void TForm::UserMove(int left, int top) { SetBounds(left, top, Width(), Height()
 
 void TForm::UserClose() { Close(); }
 
+void TForm::MoveFocusFromHiddenControl() {
+    TWinControl* control = ActiveControl;
+    while (control && control != this && !control->CanFocus()) control = control->Parent();
+    ActiveControl = control == this ? nullptr : control;
+}
+
 void TForm::UserKeyDown(Word key, TShiftState shift) {
+    MoveFocusFromHiddenControl();
     if (menu_) {
         if (TMenuItem* item = menu_->Items.FindShortCut(ShortCut(key, shift))) {
             item->Click();
@@ -165,6 +165,7 @@ void TForm::UserKeyDown(Word key, TShiftState shift) {
 }
 
 void TForm::UserKeyUp(Word key, TShiftState shift) {
+    MoveFocusFromHiddenControl();
     if ((KeyPreview || !ActiveControl) && OnKeyUp) OnKeyUp(this, key, shift);
     if (key != 0 && ActiveControl && ActiveControl != this && ActiveControl->OnKeyUp)
         ActiveControl->OnKeyUp(ActiveControl, key, shift);

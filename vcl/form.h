@@ -76,13 +76,21 @@ class TForm : public TWinControl {
     TButton* DefaultButton();
     TButton* CancelButton();
 
+    // Takes the focus off a control that can no longer hold it (it or a
+    // parent hidden or disabled, its page not shown) to the nearest parent
+    // that can; none when that is the form. A page change does this at once;
+    // a key, and the peer before it shows the focus, make up for controls
+    // hidden or disabled by plain assignment.
+    void MoveFocusFromHiddenControl();
+
     // The user's actions, fed in by the peer (and by tests).
     // Resize: the outer size; Move: the outer position.
     void UserResize(int width, int height);
     void UserMove(int left, int top);
     // The close box.
     void UserClose();
-    // A key pressed while the form is active. In order: a menu shortcut
+    // A key pressed while the form is active. The focus first leaves a
+    // hidden control (MoveFocusFromHiddenControl). In order: a menu shortcut
     // clicks its item; Enter presses the focused button, else the default
     // button (unless the focused control is a memo that wants returns); Esc
     // presses the cancel button; then, with KeyPreview (or when no control
@@ -91,8 +99,9 @@ class TForm : public TWinControl {
     // opens the help of the focused control's help context. A key taken by
     // a step ends there.
     void UserKeyDown(Word key, TShiftState shift);
-    // A key released: with KeyPreview the form's OnKeyUp, then, unless Key
-    // became 0, the focused control's.
+    // A key released: the focus first leaves a hidden control; then with
+    // KeyPreview the form's OnKeyUp, then, unless Key became 0, the focused
+    // control's.
     void UserKeyUp(Word key, TShiftState shift);
 
   protected:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -268,6 +270,40 @@ TEST_F(FormTest, F1OpensTheNearestHelpContext) {
     window.ActiveControl = nullptr;
     window.UserKeyDown(vcl::VK_F1, 0);
     EXPECT_EQ(opened, (std::vector<int>{109, 108, 103}));
+}
+
+// A control hidden or disabled by plain assignment keeps the focus only
+// until the next key, which goes to the nearest parent that can hold it.
+TEST_F(FormTest, AKeyNeverReachesAControlThatCanNoLongerHoldTheFocus) {
+    Window window;
+    vcl::TTabSheet TabSheet2{&window.PageControl1};
+    vcl::TPanel panel(&window.TabSheet1);
+    vcl::TEdit edit(&panel);
+    int editKeys = 0;
+    edit.OnKeyUp = [&](vcl::TObject*, vcl::Word&, vcl::TShiftState) { ++editKeys; };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        vcl::TWinControl* focused;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, &edit},
+        {"edit disabled", [&] { edit.Enabled = false; }, &panel},
+        {"panel hidden", [&] { panel.Visible = false; }, &window.TabSheet1},
+        {"page hidden", [&] { window.TabSheet1.Visible = false; }, &window.PageControl1},
+        {"page control disabled", [&] { window.PageControl1.Enabled = false; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        for (vcl::TControl* control : std::initializer_list<vcl::TControl*>{
+                 &window.PageControl1, &window.TabSheet1, &panel, &edit})
+            control->Enabled = control->Visible = true;
+        edit.SetFocus();
+        editKeys = 0;
+        c.make();
+        window.UserKeyUp(vcl::VK_SPACE, 0);
+        EXPECT_EQ(window.ActiveControl, c.focused) << c.change;
+        EXPECT_EQ(editKeys, c.focused == &edit ? 1 : 0) << c.change;
+    }
 }
 
 TEST_F(FormTest, ScreenCentredFormIsPlacedWhenShown) {

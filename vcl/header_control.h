@@ -46,6 +46,7 @@ class THeaderControl : public TWinControl {
   public:
     // Aligned to the top of its parent, 17 pixels high, as the VCL makes it.
     explicit THeaderControl(TWinControl* parent = nullptr);
+    ControlKind Kind() const override { return ControlKind::HEADER_CONTROL; }
 
     THeaderSections Sections;
     bool DragReorder = false;

@@ -12,6 +12,7 @@ namespace vcl {
 class TImage : public TControl {
   public:
     using TControl::TControl;
+    ControlKind Kind() const override { return ControlKind::IMAGE; }
     Bitmap Picture;
     bool Stretch = false;
     bool Center = false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "vcl/form.h"
+
 namespace vcl {
 
 TTabSheet::TTabSheet(TPageControl* pageControl) { SetPageControl(pageControl); }
@@ -14,6 +16,10 @@ void TTabSheet::SetPageControl(TPageControl* pageControl) {
     pageControl_ = pageControl;
     SetParent(pageControl);
     if (pageControl_) pageControl_->insertPage(this, pageControl_->PageCount());
+}
+
+bool TTabSheet::ShownInParent() const {
+    return Visible && pageControl_ && pageControl_->active_ == this;
 }
 
 int TTabSheet::PageIndex() const {
@@ -40,12 +46,12 @@ TTabSheet* TPageControl::Pages(int index) const {
 
 void TPageControl::SetActivePage(TTabSheet* page) {
     if (page && page->pageControl_ != this) return;
-    active_ = page;
+    showPage(page);
 }
 
 int TPageControl::ActivePageIndex() const { return active_ ? active_->PageIndex() : -1; }
 
-void TPageControl::SetActivePageIndex(int index) { active_ = Pages(index); }
+void TPageControl::SetActivePageIndex(int index) { showPage(Pages(index)); }
 
 int TPageControl::ClientWidth() const { return std::max(Width() - 2 * kBorder, 0); }
 
@@ -54,13 +60,18 @@ int TPageControl::ClientHeight() const { return std::max(Height() - kTabHeight -
 void TPageControl::UserSelectPage(int index) {
     TTabSheet* page = Pages(index);
     if (!page || page == active_) return;
-    active_ = page;
+    showPage(page);
     if (OnChange) OnChange(this);
 }
 
 void TPageControl::Realign() {
     for (TTabSheet* page : pages_)
         page->SetBounds(kBorder, kTabHeight, ClientWidth(), ClientHeight());
+}
+
+void TPageControl::showPage(TTabSheet* page) {
+    active_ = page;
+    if (TForm* form = ParentForm()) form->MoveFocusFromHiddenControl();
 }
 
 void TPageControl::insertPage(TTabSheet* page, int index) {

@@ -1,6 +1,7 @@
 #pragma once
 // A page control with its tab sheets. Code that changes the page raises
-// nothing; OnChange comes only from the user's choice of a tab.
+// nothing; OnChange comes only from the user's choice of a tab. Either way a
+// focus left on the page no longer shown goes to the page control.
 
 #include <string>
 #include <vector>
@@ -16,9 +17,13 @@ class TTabSheet : public TWinControl {
     // A sheet added as the last page of `pageControl` (none: not on a page control).
     explicit TTabSheet(TPageControl* pageControl = nullptr);
     ~TTabSheet() override;
+    ControlKind Kind() const override { return ControlKind::TAB_SHEET; }
 
     std::string Caption;
     bool TabVisible = true;
+
+    // Only the page its page control shows is shown.
+    bool ShownInParent() const override;
 
     TPageControl* PageControl() const { return pageControl_; }
     void SetPageControl(TPageControl* pageControl);
@@ -39,6 +44,7 @@ class TPageControl : public TWinControl {
 
     using TWinControl::TWinControl;
     ~TPageControl() override;
+    ControlKind Kind() const override { return ControlKind::PAGE_CONTROL; }
 
     bool MultiLine = false;
     TNotifyEvent OnChange;
@@ -64,6 +70,7 @@ class TPageControl : public TWinControl {
 
   private:
     friend class TTabSheet;
+    void showPage(TTabSheet* page);
     void insertPage(TTabSheet* page, int index);
     void removePage(TTabSheet* page);
     std::vector<TTabSheet*> pages_;

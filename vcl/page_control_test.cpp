@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "vcl/form.h"
+#include "vcl/std_controls.h"
+
 namespace {
 
 // The main window's pages: Triplet, CSV, Matrix in tab order.
@@ -61,6 +64,33 @@ TEST(PageControl, ASheetLeavingItsControlLeavesNoDanglingPage) {
     }
     EXPECT_EQ(p.PageControl1.PageCount(), 3);
     EXPECT_EQ(p.PageControl1.ActivePage(), &p.TabSheet1);
+}
+
+TEST(PageControl, AFocusOnThePageLeftGoesToThePageControlBeforeOnChange) {
+    vcl::TForm form;
+    Pages p;
+    p.PageControl1.SetParent(&form);
+    vcl::TMemo memo(&p.TabSheet1);
+    vcl::TEdit beside(&form);
+    p.PageControl1.OnChange = [&](vcl::TObject*) {
+        EXPECT_EQ(form.ActiveControl, &p.PageControl1);
+    };
+
+    memo.SetFocus();
+    p.PageControl1.SetActivePage(&p.TabSheet2);  // by code: Window/Matrix, F7
+    EXPECT_EQ(form.ActiveControl, &p.PageControl1);
+
+    p.PageControl1.SetActivePageIndex(0);
+    memo.SetFocus();
+    p.PageControl1.UserSelectPage(1);  // the user's tab click
+    EXPECT_EQ(form.ActiveControl, &p.PageControl1);
+
+    beside.SetFocus();  // not on a page: it keeps the focus
+    p.PageControl1.SetActivePage(&p.TabSheet1);
+    EXPECT_EQ(form.ActiveControl, &beside);
+    memo.SetFocus();  // on the page shown
+    p.PageControl1.SetActivePage(&p.TabSheet1);
+    EXPECT_EQ(form.ActiveControl, &memo);
 }
 
 }  // namespace

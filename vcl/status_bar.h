@@ -31,6 +31,7 @@ class TStatusBar : public TWinControl {
   public:
     // Aligned to the bottom, 19 pixels high.
     explicit TStatusBar(TWinControl* parent = nullptr);
+    ControlKind Kind() const override { return ControlKind::STATUS_BAR; }
 
     TStatusPanels Panels;
     bool SimplePanel = false;

@@ -18,6 +18,7 @@ constexpr int mrCancel = 2;
 class TLabel : public TControl {
   public:
     using TControl::TControl;
+    ControlKind Kind() const override { return ControlKind::LABEL; }
     std::string Caption;
     bool AutoSize = true;
     TAlignment Alignment = TAlignment::taLeftJustify;
@@ -37,6 +38,7 @@ enum class TBevelStyle { bsLowered, bsRaised };
 class TBevel : public TControl {
   public:
     using TControl::TControl;
+    ControlKind Kind() const override { return ControlKind::BEVEL; }
     TBevelShape Shape = TBevelShape::bsBox;
     TBevelStyle Style = TBevelStyle::bsLowered;
 };
@@ -46,6 +48,7 @@ enum class TPanelBevel { bvNone, bvLowered, bvRaised };
 class TPanel : public TWinControl {
   public:
     using TWinControl::TWinControl;
+    ControlKind Kind() const override { return ControlKind::PANEL; }
     std::string Caption;
     TPanelBevel BevelOuter = TPanelBevel::bvRaised;
     TPanelBevel BevelInner = TPanelBevel::bvNone;
@@ -54,6 +57,7 @@ class TPanel : public TWinControl {
 class TButton : public TWinControl {
   public:
     using TWinControl::TWinControl;
+    ControlKind Kind() const override { return ControlKind::BUTTON; }
     std::string Caption;
     int ModalResult = mrNone;  // non-zero: a click sets it on the form, which ends a modal showing
     bool Default = false;      // Enter presses it
@@ -68,12 +72,14 @@ class TButton : public TWinControl {
 class TBitBtn : public TButton {
   public:
     using TButton::TButton;
+    ControlKind Kind() const override { return ControlKind::BIT_BUTTON; }
     Bitmap Glyph;
 };
 
 class TCheckBox : public TWinControl {
   public:
     using TWinControl::TWinControl;
+    ControlKind Kind() const override { return ControlKind::CHECK_BOX; }
     std::string Caption;
     bool Checked = false;  // setting it from code raises nothing
     // The user toggled the box: Checked flips, then OnClick.
@@ -83,6 +89,7 @@ class TCheckBox : public TWinControl {
 class TEdit : public TWinControl {
   public:
     using TWinControl::TWinControl;
+    ControlKind Kind() const override { return ControlKind::EDIT; }
     std::string Text;
     int SelStart = 0;
     int SelLength = 0;
@@ -101,6 +108,7 @@ class TEdit : public TWinControl {
 class TMemo : public TEdit {
   public:
     using TEdit::TEdit;
+    ControlKind Kind() const override { return ControlKind::MEMO; }
     // Text holds the lines joined by "\r\n".
     bool WantReturns = true;  // Enter makes a new line instead of pressing the default button
     bool WordWrap = true;
@@ -112,6 +120,7 @@ enum class TComboBoxStyle { csDropDown, csDropDownList };
 class TComboBox : public TWinControl {
   public:
     using TWinControl::TWinControl;
+    ControlKind Kind() const override { return ControlKind::COMBO_BOX; }
     std::vector<std::string> Items;
     std::string Text;  // the edit part
     int DropDownCount = 8;

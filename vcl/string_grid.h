@@ -13,6 +13,7 @@ namespace vcl {
 class TStringGrid : public TWinControl {
   public:
     explicit TStringGrid(TWinControl* parent = nullptr);
+    ControlKind Kind() const override { return ControlKind::STRING_GRID; }
 
     // Plain settings as the VCL names them (its defaults).
     int FixedCols = 1;

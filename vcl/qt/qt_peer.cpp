@@ -1,46 +1,27 @@
 #include "vcl/qt/qt_peer.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCursor>
-#include <QFontDatabase>
-#include <QFontMetrics>
-#include <QFrame>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPixmap>
-#include <QPlainTextEdit>
-#include <QPushButton>
+#include <QMouseEvent>
 #include <QScreen>
-#include <QStandardItemModel>
-#include <QTabBar>
-#include <QTableView>
-#include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
 
 #include "platform/cursor.h"
 #include "vcl/form.h"
-#include "vcl/header_control.h"
-#include "vcl/image.h"
 #include "vcl/menu.h"
-#include "vcl/page_control.h"
-#include "vcl/qt/grid_model.h"
+#include "vcl/qt/control_mirrors.h"
+#include "vcl/qt/qt_font.h"
 #include "vcl/qt/qt_keys.h"
 #include "vcl/qt/qt_text.h"
-#include "vcl/status_bar.h"
 #include "vcl/std_controls.h"
-#include "vcl/string_grid.h"
 #include "vcl/timer.h"
 
 namespace vclqt {
@@ -48,55 +29,6 @@ namespace vclqt {
 namespace {
 
 int menuBarHeight(const vcl::TForm& form) { return form.Menu() ? vcl::kMenuBarHeight : 0; }
-
-// The Windows text of a memo ("\r\n" line ends) and Qt's ("\n").
-QString memoToQt(const std::string& text) {
-    QString converted = toQt(text);
-    converted.replace("\r\n", "\n");
-    return converted;
-}
-
-std::string memoFromQt(const QString& text) {
-    QString windows = text;
-    windows.replace("\n", "\r\n");
-    return fromQt(windows);
-}
-
-// Positions: the model counts bytes of its Shift-JIS text, Qt characters.
-int bytesBefore(const QString& text, int characters) {
-    return static_cast<int>(fromQt(text.left(characters)).size());
-}
-
-int charactersBefore(const std::string& sjis, int bytes, bool memo) {
-    bytes = std::clamp(bytes, 0, static_cast<int>(sjis.size()));
-    const std::string head = sjis.substr(0, static_cast<size_t>(bytes));
-    return static_cast<int>((memo ? memoToQt(head) : toQt(head)).size());
-}
-
-// Japanese text needs a Japanese font: the usual Debian families by name,
-// then the first family the font database knows for Japanese.
-QStringList japaneseFamilies() {
-    static const QStringList families = [] {
-        QStringList list = {"IPAGothic", "IPAPGothic", "Noto Sans CJK JP", "VL Gothic",
-                            "TakaoGothic"};
-        const QStringList known = QFontDatabase::families(QFontDatabase::Japanese);
-        if (!known.isEmpty()) list.append(known.first());
-        return list;
-    }();
-    return families;
-}
-
-QFont fontFor(const vcl::TFont& font) {
-    QFont qfont;
-    qfont.setFamilies(japaneseFamilies());
-    // Windows' "System" is a raster font of one size, whatever height a form
-    // asks for: characters 14 pixels high in a 16-pixel cell.
-    const int height = font.Name == "System" ? 14
-                       : font.Height < 0     ? -font.Height
-                                             : font.Height * 4 / 5;
-    qfont.setPixelSize(std::max(1, height));
-    return qfont;
-}
 
 }  // namespace
 
@@ -159,72 +91,6 @@ class FormWindow : public QWidget {
     vcl::TForm& form_;
 };
 
-namespace {
-
-// A control's widget, typed.
-template <class W>
-W* as(QWidget* widget) {
-    return static_cast<W*>(widget);
-}
-
-void setTextIfChanged(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
-}
-
-// The page control's widget: its tab row, and the sheets as its children.
-class PageWidget : public QWidget {
-  public:
-    explicit PageWidget(QWidget* parent) : QWidget(parent), tabs(new QTabBar(this)) {
-        tabs->setDrawBase(true);
-        tabs->setExpanding(false);
-        tabs->setFocusPolicy(Qt::TabFocus);
-    }
-    QTabBar* tabs;
-};
-
-// The header control's widget: Qt's header needs a model for its sections.
-class HeaderWidget : public QHeaderView {
-  public:
-    explicit HeaderWidget(QWidget* parent)
-        : QHeaderView(Qt::Horizontal, parent), sections(new QStandardItemModel(this)) {
-        setModel(sections);
-        setSectionResizeMode(QHeaderView::Interactive);
-        setStretchLastSection(false);
-        setMinimumSectionSize(0);
-        setHighlightSections(false);
-        setSectionsClickable(true);
-        setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // as the VCL's sections
-    }
-    QStandardItemModel* sections;
-};
-
-// The status bar's widget: one label per panel.
-class StatusWidget : public QFrame {
-  public:
-    explicit StatusWidget(QWidget* parent) : QFrame(parent) {}
-    std::vector<QLabel*> labels;
-};
-
-class GridWidget : public QTableView {
-  public:
-    GridWidget(QWidget* parent, vcl::TStringGrid& grid) : QTableView(parent), model(grid) {
-        setModel(&model);
-        horizontalHeader()->hide();
-        verticalHeader()->hide();
-        verticalHeader()->setMinimumSectionSize(1);
-        horizontalHeader()->setMinimumSectionSize(0);
-        setEditTriggers(QAbstractItemView::NoEditTriggers);
-        setSelectionMode(QAbstractItemView::SingleSelection);
-        setSelectionBehavior(QAbstractItemView::SelectItems);
-        setWordWrap(false);
-        setTextElideMode(Qt::ElideNone);  // a cell too narrow cuts its text, as the VCL does
-        model.refresh();
-    }
-    GridModel model;
-};
-
-}  // namespace
-
 QtPeer::QtPeer() {
     QApplication::setQuitOnLastWindowClosed(false);
     QFont font = QApplication::font();
@@ -241,7 +107,7 @@ QtPeer::QtPeer() {
         return platform::CursorPosition{place.x(), place.y()};
     });
     connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { focusChanged(now); });
+            [this](QWidget* old, QWidget* now) { focusChanged(old, now); });
     vcl::Application.SetPeer(this);
 }
 
@@ -250,10 +116,12 @@ QtPeer::~QtPeer() {
     qApp->removeEventFilter(this);
     platform::setCursorSource(nullptr);
     for (auto& [timer, qtimer] : timers_) delete qtimer;
-    for (auto& [form, window] : windows_) {
-        window->closingFromModel = true;
-        delete window;
-    }
+    writeWidgets([&] {
+        for (auto& [form, window] : windows_) {
+            window->closingFromModel = true;
+            delete window;
+        }
+    });
 }
 
 QWidget* QtPeer::widgetOf(vcl::TControl* control) const {
@@ -346,7 +214,7 @@ void QtPeer::formShown(vcl::TForm& form) {
         makeTree(form, window->client);
     }
     window->setWindowModality(form.Modal() ? Qt::ApplicationModal : Qt::NonModal);
-    syncForm(form, *window);
+    writeWidgets([&] { syncForm(form, *window); });
     window->show();
     shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), &form),
                       shownOrder_.end());
@@ -358,11 +226,8 @@ void QtPeer::formShown(vcl::TForm& form) {
 void QtPeer::formHidden(vcl::TForm& form) {
     const auto found = windows_.find(&form);
     if (found == windows_.end()) return;
-    const bool wasSyncing = syncing_;
-    syncing_ = true;
     const bool wasActive = found->second->isActiveWindow();
-    found->second->hide();
-    syncing_ = wasSyncing;
+    writeWidgets([&] { found->second->hide(); });
     // As on Windows, when the active form hides, the form shown last before
     // it becomes the active one again (the main window after a dialog),
     // whatever the window manager does.
@@ -392,7 +257,7 @@ void QtPeer::controlDestroyed(vcl::TControl& control) {
     for (auto found = windows_.begin(); found != windows_.end(); ++found) {
         if (static_cast<vcl::TControl*>(found->first) != &control) continue;
         found->second->closingFromModel = true;
-        delete found->second;
+        writeWidgets([&] { delete found->second; });
         focused_.erase(found->first);
         shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), found->first),
                           shownOrder_.end());
@@ -401,7 +266,8 @@ void QtPeer::controlDestroyed(vcl::TControl& control) {
     }
     const auto found = mirrors_.find(&control);
     if (found == mirrors_.end()) return;
-    delete found->second.widget.data();  // QPointer: null when a parent took it already
+    // QPointer: null when a parent took it already.
+    writeWidgets([&] { delete found->second.widget.data(); });
     mirrors_.erase(found);
 }
 
@@ -410,136 +276,27 @@ void QtPeer::controlDestroyed(vcl::TControl& control) {
 void QtPeer::makeTree(vcl::TWinControl& parent, QWidget* parentWidget) {
     for (vcl::TControl* child : parent.Controls()) {
         Mirror& mirror = mirrors_[child];
-        if (!mirror.widget) mirror.widget = makeWidget(*child, parentWidget);
+        if (!mirror.widget) {
+            mirror.kind = &mirrorOf(child->Kind());
+            mirror.widget = mirror.kind->make(*this, *child, parentWidget);
+        }
         if (auto* win = dynamic_cast<vcl::TWinControl*>(child)) makeTree(*win, mirror.widget);
     }
-}
-
-QWidget* QtPeer::makeWidget(vcl::TControl& control, QWidget* parent) {
-    if (dynamic_cast<vcl::TTabSheet*>(&control)) return new QWidget(parent);
-    if (auto* pages = dynamic_cast<vcl::TPageControl*>(&control)) {
-        auto* widget = new PageWidget(parent);
-        connect(widget->tabs, &QTabBar::tabBarClicked, this,
-                [this, pages](int index) { user([&] { pages->UserSelectPage(index); }); });
-        return widget;
-    }
-    if (auto* button = dynamic_cast<vcl::TButton*>(&control)) {
-        auto* widget = new QPushButton(parent);
-        widget->setAutoDefault(false);
-        connect(widget, &QPushButton::clicked, this,
-                [this, button] { user([&] { button->UserClick(); }); });
-        return widget;
-    }
-    if (auto* box = dynamic_cast<vcl::TCheckBox*>(&control)) {
-        auto* widget = new QCheckBox(parent);
-        connect(widget, &QCheckBox::clicked, this,
-                [this, box] { user([&] { box->UserClick(); }); });
-        return widget;
-    }
-    // An edit reports its whole state at every change the peer did not make
-    // itself (typing, an input method's text, a cursor move), whichever
-    // signal comes first: the text when it changed, then the selection.
-    if (auto* memo = dynamic_cast<vcl::TMemo*>(&control)) {
-        auto* widget = new QPlainTextEdit(parent);
-        auto report = [memo, widget] {
-            const QString text = widget->toPlainText();
-            const std::string converted = memoFromQt(text);
-            if (converted != memo->Text) memo->UserEdit(converted);
-            const QTextCursor cursor = widget->textCursor();
-            const int start = std::min(cursor.anchor(), cursor.position());
-            const int end = std::max(cursor.anchor(), cursor.position());
-            const int startBytes = static_cast<int>(memoFromQt(text.left(start)).size());
-            const int endBytes = static_cast<int>(memoFromQt(text.left(end)).size());
-            memo->UserSelect(startBytes, endBytes - startBytes);
-        };
-        connect(widget, &QPlainTextEdit::textChanged, this, [this, report] { user(report); });
-        connect(widget, &QPlainTextEdit::selectionChanged, this, [this, report] { user(report); });
-        connect(widget, &QPlainTextEdit::cursorPositionChanged, this,
-                [this, report] { user(report); });
-        return widget;
-    }
-    if (auto* edit = dynamic_cast<vcl::TEdit*>(&control)) {
-        auto* widget = new QLineEdit(parent);
-        auto report = [edit, widget] {
-            const QString text = widget->text();
-            const std::string converted = fromQt(text);
-            if (converted != edit->Text) edit->UserEdit(converted);
-            const int start =
-                widget->hasSelectedText() ? widget->selectionStart() : widget->cursorPosition();
-            const int end = start + static_cast<int>(widget->selectedText().size());
-            edit->UserSelect(bytesBefore(text, start),
-                             bytesBefore(text, end) - bytesBefore(text, start));
-        };
-        connect(widget, &QLineEdit::textChanged, this, [this, report] { user(report); });
-        connect(widget, &QLineEdit::selectionChanged, this, [this, report] { user(report); });
-        connect(widget, &QLineEdit::cursorPositionChanged, this, [this, report] { user(report); });
-        return widget;
-    }
-    if (auto* combo = dynamic_cast<vcl::TComboBox*>(&control)) {
-        auto* widget = new QComboBox(parent);
-        widget->setEditable(combo->Style == vcl::TComboBoxStyle::csDropDown);
-        widget->setInsertPolicy(QComboBox::NoInsert);
-        connect(widget, &QComboBox::activated, this,
-                [this, combo](int index) { user([&] { combo->UserSelect(index); }); });
-        if (QLineEdit* line = widget->lineEdit())
-            connect(line, &QLineEdit::textChanged, this,
-                    [this, combo, widget](const QString& text) {
-                        // Picking an entry sets the text first; its activation follows.
-                        const int index = widget->currentIndex();
-                        if (index != combo->ItemIndex() && index >= 0 &&
-                            text == widget->itemText(index))
-                            return;
-                        user([&] { combo->UserEdit(fromQt(text)); });
-                    });
-        return widget;
-    }
-    if (auto* header = dynamic_cast<vcl::THeaderControl*>(&control)) {
-        auto* widget = new HeaderWidget(parent);
-        connect(
-            widget, &QHeaderView::sectionResized, this, [this, header](int index, int, int width) {
-                if (syncing_) return;
-                Mirror& mirror = mirrors_[header];
-                const bool begin = !mirror.tracking;
-                mirror.tracking = true;
-                mirror.trackedSection = index;
-                user([&] {
-                    if (begin)
-                        header->UserTrackSection(index, width,
-                                                 vcl::TSectionTrackState::tsTrackBegin);
-                    header->UserTrackSection(index, width, vcl::TSectionTrackState::tsTrackMove);
-                });
-            });
-        connect(widget, &QHeaderView::sectionClicked, this,
-                [this, header](int index) { user([&] { header->UserClickSection(index); }); });
-        return widget;
-    }
-    if (auto* grid = dynamic_cast<vcl::TStringGrid*>(&control))
-        return new GridWidget(parent, *grid);
-    if (dynamic_cast<vcl::TStatusBar*>(&control) || dynamic_cast<vcl::TPanel*>(&control) ||
-        dynamic_cast<vcl::TBevel*>(&control)) {
-        if (dynamic_cast<vcl::TStatusBar*>(&control)) return new StatusWidget(parent);
-        return new QFrame(parent);
-    }
-    // Labels, images and anything else: a label (its clicks come through the
-    // peer's event filter).
-    return new QLabel(parent);
 }
 
 // ---- showing the model
 
 void QtPeer::sync() {
     if (syncing_) return;
-    syncing_ = true;
-    for (auto& [form, window] : windows_)
-        if (form->Visible) syncForm(*form, *window);
-    syncing_ = false;
+    writeWidgets([&] {
+        for (auto& [form, window] : windows_)
+            if (form->Visible) syncForm(*form, *window);
+    });
     for (auto& [form, window] : windows_)
         if (form->Visible) syncFocus(*form);
 }
 
 void QtPeer::syncForm(vcl::TForm& form, FormWindow& window) {
-    const bool wasSyncing = syncing_;
-    syncing_ = true;
     const QString title = toQt(form.Caption);
     if (window.windowTitle() != title) window.setWindowTitle(title);
     const bool fixed = form.BorderStyle != vcl::TFormBorderStyle::bsSizeable &&
@@ -571,7 +328,6 @@ void QtPeer::syncForm(vcl::TForm& form, FormWindow& window) {
     }
     makeTree(form, window.client);  // controls added since the form was first shown
     syncTree(form);
-    syncing_ = wasSyncing;
 }
 
 void QtPeer::syncTree(vcl::TWinControl& parent) {
@@ -585,253 +341,54 @@ void QtPeer::syncTree(vcl::TWinControl& parent) {
 
 void QtPeer::syncControl(vcl::TControl& control, Mirror& mirror) {
     QWidget* widget = mirror.widget;
-    QRect bounds(control.Left(), control.Top(), control.Width(), control.Height());
-    // A label that sizes itself to its caption does so in the font it is
-    // shown in: never narrower than its text.
-    if (auto* label = dynamic_cast<vcl::TLabel*>(&control);
-        label && label->AutoSize && label->Align() == vcl::TAlign::alNone) {
-        const QSize text = QFontMetrics(fontFor(control.Font)).size(0, toQt(label->Caption));
-        bounds.setWidth(std::max(bounds.width(), text.width()));
-        bounds.setHeight(std::max(bounds.height(), text.height()));
-    }
+    const QRect bounds = mirror.kind->bounds(control);
     if (widget->geometry() != bounds) widget->setGeometry(bounds);
-    bool visible = control.Visible;
-    if (auto* sheet = dynamic_cast<vcl::TTabSheet*>(&control))
-        visible = visible && sheet->PageControl() && sheet->PageControl()->ActivePage() == sheet;
+    const bool visible = control.ShownInParent();
     if (widget->isVisibleTo(widget->parentWidget()) != visible) widget->setVisible(visible);
     if (widget->isEnabled() != control.Enabled) widget->setEnabled(control.Enabled);
     const QFont font = fontFor(control.Font);
     if (widget->font() != font) widget->setFont(font);
-
-    if (auto* pages = dynamic_cast<vcl::TPageControl*>(&control)) {
-        auto* w = static_cast<PageWidget*>(widget);
-        while (w->tabs->count() > pages->PageCount()) w->tabs->removeTab(w->tabs->count() - 1);
-        while (w->tabs->count() < pages->PageCount()) w->tabs->addTab(QString());
-        for (int i = 0; i < pages->PageCount(); ++i) {
-            const QString caption = toQt(pages->Pages(i)->Caption);
-            if (w->tabs->tabText(i) != caption) w->tabs->setTabText(i, caption);
-            w->tabs->setTabVisible(i, pages->Pages(i)->TabVisible);
-        }
-        if (w->tabs->currentIndex() != pages->ActivePageIndex())
-            w->tabs->setCurrentIndex(pages->ActivePageIndex());
-        w->tabs->setGeometry(0, 0, control.Width(), vcl::TPageControl::kTabHeight);
-    } else if (auto* button = dynamic_cast<vcl::TButton*>(&control)) {
-        auto* w = as<QPushButton>(widget);
-        const QString caption = toQt(button->Caption);
-        if (w->text() != caption) w->setText(caption);
-        w->setDefault(button->Default);
-        if (auto* bitButton = dynamic_cast<vcl::TBitBtn*>(&control)) {
-            if (mirror.picture != bitButton->Glyph) {
-                mirror.picture = bitButton->Glyph;
-                w->setIcon(bitButton->Glyph.empty()
-                               ? QIcon()
-                               : QIcon(QPixmap::fromImage(toImage(bitButton->Glyph))));
-            }
-        }
-    } else if (auto* box = dynamic_cast<vcl::TCheckBox*>(&control)) {
-        auto* w = as<QCheckBox>(widget);
-        const QString caption = toQt(box->Caption);
-        if (w->text() != caption) w->setText(caption);
-        if (w->isChecked() != box->Checked) w->setChecked(box->Checked);
-    } else if (auto* memo = dynamic_cast<vcl::TMemo*>(&control)) {
-        auto* w = as<QPlainTextEdit>(widget);
-        const QString text = memoToQt(memo->Text);
-        if (w->toPlainText() != text) w->setPlainText(text);
-        w->setReadOnly(memo->ReadOnly);
-        w->setLineWrapMode(memo->WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        const bool vertical = memo->ScrollBars == vcl::TScrollStyle::ssVertical ||
-                              memo->ScrollBars == vcl::TScrollStyle::ssBoth;
-        const bool horizontal = memo->ScrollBars == vcl::TScrollStyle::ssHorizontal ||
-                                memo->ScrollBars == vcl::TScrollStyle::ssBoth;
-        w->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-        w->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-        const int start = charactersBefore(memo->Text, memo->SelStart, true);
-        const int end = charactersBefore(memo->Text, memo->SelStart + memo->SelLength, true);
-        QTextCursor cursor = w->textCursor();
-        if (std::min(cursor.anchor(), cursor.position()) != start ||
-            std::max(cursor.anchor(), cursor.position()) != end) {
-            cursor.setPosition(start);
-            cursor.setPosition(end, QTextCursor::KeepAnchor);
-            w->setTextCursor(cursor);
-        }
-    } else if (auto* edit = dynamic_cast<vcl::TEdit*>(&control)) {
-        auto* w = as<QLineEdit>(widget);
-        const QString text = toQt(edit->Text);
-        if (w->text() != text) w->setText(text);
-        w->setReadOnly(edit->ReadOnly);
-        const int start = charactersBefore(edit->Text, edit->SelStart, false);
-        const int end = charactersBefore(edit->Text, edit->SelStart + edit->SelLength, false);
-        const int shownStart = w->hasSelectedText() ? w->selectionStart() : w->cursorPosition();
-        const int shownEnd = shownStart + static_cast<int>(w->selectedText().size());
-        if (shownStart != start || shownEnd != end) {
-            if (end == start) {
-                w->deselect();
-                w->setCursorPosition(start);
-            } else {
-                w->setSelection(start, end - start);
-            }
-        }
-    } else if (auto* combo = dynamic_cast<vcl::TComboBox*>(&control)) {
-        auto* w = as<QComboBox>(widget);
-        bool same = w->count() == static_cast<int>(combo->Items.size());
-        for (int i = 0; same && i < w->count(); ++i)
-            same = w->itemText(i) == toQt(combo->Items[static_cast<size_t>(i)]);
-        if (!same) {
-            w->clear();
-            for (const std::string& item : combo->Items) w->addItem(toQt(item));
-        }
-        w->setMaxVisibleItems(std::max(1, combo->DropDownCount));
-        if (w->currentIndex() != combo->ItemIndex()) w->setCurrentIndex(combo->ItemIndex());
-        const QString text = toQt(combo->Text);
-        if (w->isEditable() && w->currentText() != text) w->setEditText(text);
-    } else if (auto* header = dynamic_cast<vcl::THeaderControl*>(&control)) {
-        auto* w = static_cast<HeaderWidget*>(widget);
-        const int count = header->Sections.Count();
-        if (w->sections->columnCount() != count) w->sections->setColumnCount(count);
-        for (int i = 0; i < count; ++i) {
-            const vcl::THeaderSection& section = header->Sections[i];
-            const QString text = toQt(section.Text);
-            if (w->sections->headerData(i, Qt::Horizontal).toString() != text)
-                w->sections->setHeaderData(i, Qt::Horizontal, text);
-            if (w->sectionSize(i) != section.Width) w->resizeSection(i, section.Width);
-        }
-        w->setSectionsMovable(header->DragReorder);
-    } else if (auto* grid = dynamic_cast<vcl::TStringGrid*>(&control)) {
-        auto* w = static_cast<GridWidget*>(widget);
-        w->model.refresh();
-        for (int c = 0; c < grid->ColCount(); ++c) {
-            const int width = c < static_cast<int>(grid->ColWidths.size())
-                                  ? grid->ColWidths[static_cast<size_t>(c)]
-                                  : grid->DefaultColWidth;
-            if (w->columnWidth(c) != width) w->setColumnWidth(c, width);
-        }
-        if (w->verticalHeader()->defaultSectionSize() != grid->DefaultRowHeight())
-            w->verticalHeader()->setDefaultSectionSize(grid->DefaultRowHeight());
-        const bool vertical = grid->ScrollBars == vcl::TScrollStyle::ssVertical ||
-                              grid->ScrollBars == vcl::TScrollStyle::ssBoth;
-        const bool horizontal = grid->ScrollBars == vcl::TScrollStyle::ssHorizontal ||
-                                grid->ScrollBars == vcl::TScrollStyle::ssBoth;
-        w->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-        w->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded
-                                                   : Qt::ScrollBarAlwaysOff);
-        w->setShowGrid(grid->GridLineWidth > 0);
-        w->setFrameShape(grid->BorderStyle == vcl::TBorderStyle::bsNone ? QFrame::NoFrame
-                                                                        : QFrame::StyledPanel);
-    } else if (auto* status = dynamic_cast<vcl::TStatusBar*>(&control)) {
-        auto* w = static_cast<StatusWidget*>(widget);
-        w->setFrameShape(QFrame::NoFrame);
-        const int count = status->SimplePanel ? 1 : status->Panels.Count();
-        while (static_cast<int>(w->labels.size()) > count) {
-            delete w->labels.back();
-            w->labels.pop_back();
-        }
-        while (static_cast<int>(w->labels.size()) < count) {
-            auto* label = new QLabel(w);
-            label->setFrameShape(QFrame::Panel);
-            label->setFrameShadow(QFrame::Sunken);
-            label->setAttribute(Qt::WA_TransparentForMouseEvents);
-            label->show();
-            w->labels.push_back(label);
-        }
-        int left = 0;
-        for (int i = 0; i < count; ++i) {
-            QLabel* label = w->labels[static_cast<size_t>(i)];
-            const bool last = i == count - 1;
-            const int width = status->SimplePanel ? control.Width()
-                              : last ? std::max(status->Panels[i].Width, control.Width() - left)
-                                     : status->Panels[i].Width;
-            const QRect place(left, 2, width, control.Height() - 2);
-            if (label->geometry() != place) label->setGeometry(place);
-            setTextIfChanged(
-                label, toQt(status->SimplePanel ? status->SimpleText : status->Panels[i].Text));
-            left += width;
-        }
-    } else if (auto* panel = dynamic_cast<vcl::TPanel*>(&control)) {
-        auto* w = as<QFrame>(widget);
-        const auto shape =
-            panel->BevelOuter == vcl::TPanelBevel::bvNone ? QFrame::NoFrame : QFrame::Panel;
-        if (w->frameShape() != shape) w->setFrameShape(shape);
-        w->setFrameShadow(panel->BevelOuter == vcl::TPanelBevel::bvLowered ? QFrame::Sunken
-                                                                           : QFrame::Raised);
-    } else if (auto* bevel = dynamic_cast<vcl::TBevel*>(&control)) {
-        auto* w = as<QFrame>(widget);
-        switch (bevel->Shape) {
-            case vcl::TBevelShape::bsTopLine:
-            case vcl::TBevelShape::bsBottomLine:
-                w->setFrameShape(QFrame::HLine);
-                break;
-            case vcl::TBevelShape::bsLeftLine:
-            case vcl::TBevelShape::bsRightLine:
-                w->setFrameShape(QFrame::VLine);
-                break;
-            case vcl::TBevelShape::bsSpacer:
-                w->setFrameShape(QFrame::NoFrame);
-                break;
-            default:
-                w->setFrameShape(QFrame::Panel);
-        }
-        w->setFrameShadow(bevel->Style == vcl::TBevelStyle::bsLowered ? QFrame::Sunken
-                                                                      : QFrame::Raised);
-    } else if (auto* image = dynamic_cast<vcl::TImage*>(&control)) {
-        auto* w = as<QLabel>(widget);
-        if (mirror.picture != image->Picture) {
-            mirror.picture = image->Picture;
-            w->setPixmap(image->Picture.empty() ? QPixmap()
-                                                : QPixmap::fromImage(toImage(image->Picture)));
-        }
-        w->setScaledContents(image->Stretch);
-        w->setAlignment(image->Center ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
-    } else if (auto* label = dynamic_cast<vcl::TLabel*>(&control)) {
-        auto* w = as<QLabel>(widget);
-        setTextIfChanged(w, toQt(label->Caption));
-        const Qt::Alignment alignment =
-            label->Alignment == vcl::TAlignment::taCenter         ? Qt::AlignHCenter
-            : label->Alignment == vcl::TAlignment::taRightJustify ? Qt::AlignRight
-                                                                  : Qt::AlignLeft;
-        if (w->alignment() != (alignment | Qt::AlignTop)) w->setAlignment(alignment | Qt::AlignTop);
-    }
+    mirror.kind->sync(control, *widget);
 }
 
 void QtPeer::syncFocus(vcl::TForm& form) {
+    form.MoveFocusFromHiddenControl();  // a control hidden by code since the last call
     vcl::TWinControl* active = form.ActiveControl;
     vcl::TWinControl*& shown = focused_[&form];
     if (active == shown) return;
     shown = active;
-    if (QWidget* widget = widgetOf(active)) {
-        const bool wasSyncing = syncing_;
-        syncing_ = true;
-        widget->setFocus(Qt::OtherFocusReason);
-        syncing_ = wasSyncing;
-    }
+    QWidget* widget = active ? widgetOf(active) : windowOf(&form);
+    if (widget) writeWidgets([&] { widget->setFocus(Qt::OtherFocusReason); });
 }
 
 // ---- the user's input
 
-void QtPeer::focusChanged(QWidget* now) {
-    if (syncing_ || !now) return;
+void QtPeer::focusChanged(QWidget* old, QWidget* now) {
+    if (syncing_ || (!now && !old)) return;
+    // Focus going to no widget leaves the window of the one that had it
+    // with its own focus widget: still that one when the window merely
+    // became inactive, none when the focus was taken from it.
+    QWidget* top = (now ? now : old)->window();
+    QWidget* focus = now ? now : top->focusWidget();
     for (auto& [form, window] : windows_) {
-        if (now->window() != window) continue;
-        vcl::TControl* control = controlOf(now);
+        if (top != window) continue;
+        vcl::TControl* control = controlOf(focus);
         auto* win = dynamic_cast<vcl::TWinControl*>(control);
         while (control && !win) {
             control = control->Parent();
             win = dynamic_cast<vcl::TWinControl*>(control);
         }
         if (win == form) win = nullptr;
-        form->ActiveControl = win;
         focused_[form] = win;
+        form->ActiveControl = win;
+        form->MoveFocusFromHiddenControl();  // shown at the next sync
     }
 }
 
 vcl::TControl* QtPeer::clickableControl(QWidget* widget) const {
     // Buttons, check boxes, tabs and headers report their clicks as signals.
     for (const auto& [control, mirror] : mirrors_)
-        if (mirror.widget == widget)
-            return dynamic_cast<vcl::TLabel*>(control) || dynamic_cast<vcl::TImage*>(control) ||
-                           dynamic_cast<vcl::TStatusBar*>(control) ||
-                           dynamic_cast<vcl::TPanel*>(control)
-                       ? control
-                       : nullptr;
+        if (mirror.widget == widget) return mirror.kind->clickable ? control : nullptr;
     return nullptr;
 }
 
@@ -845,23 +402,6 @@ bool QtPeer::eventFilter(QObject* watched, QEvent* event) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::LeftButton || !watched->isWidgetType()) return false;
             auto* widget = static_cast<QWidget*>(watched);
-            for (auto& [control, mirror] : mirrors_) {
-                if (mirror.tracking && widget->parentWidget() == mirror.widget) {
-                    // The end of a header section's drag.
-                    auto* header = static_cast<vcl::THeaderControl*>(control);
-                    const int index = mirror.trackedSection;
-                    mirror.tracking = false;
-                    const vcl::THeaderSection* section = header->Sections.Items(index);
-                    if (section) {
-                        const int width = section->Width;
-                        user([&] {
-                            header->UserTrackSection(index, width,
-                                                     vcl::TSectionTrackState::tsTrackEnd);
-                        });
-                    }
-                    return false;
-                }
-            }
             vcl::TControl* control = clickableControl(widget);
             if (control && widget->rect().contains(mouse->position().toPoint()))
                 user([&] { control->UserClick(); });

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "vcl/application.h"
-#include "vcl/bitmap.h"
 #include "vcl/peer.h"
 
 class QTimer;
@@ -21,6 +20,7 @@ class QWidget;
 namespace vclqt {
 
 class FormWindow;
+struct ControlMirror;
 
 class QtPeer : public QObject, public vcl::Peer {
   public:
@@ -60,26 +60,35 @@ class QtPeer : public QObject, public vcl::Peer {
     }
     bool syncing() const { return syncing_; }
 
+    // Runs a change the peer makes to its widgets: the focus changes and
+    // signals Qt raises meanwhile are its echo, not the user's.
+    template <class Write>
+    void writeWidgets(Write write) {
+        const bool wasSyncing = syncing_;
+        syncing_ = true;
+        write();
+        syncing_ = wasSyncing;
+    }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     friend class FormWindow;
+    // A control's widget, and the mirror of its kind, chosen when it was made.
     struct Mirror {
         QPointer<QWidget> widget;
-        vcl::Bitmap picture;    // a copy of it, to see changes
-        bool tracking = false;  // a header section is being dragged
-        int trackedSection = -1;
+        const ControlMirror* kind = nullptr;
     };
 
-    QWidget* makeWidget(vcl::TControl& control, QWidget* parent);
     void makeTree(vcl::TWinControl& parent, QWidget* parentWidget);
+    // Called inside writeWidgets.
     void syncForm(vcl::TForm& form, FormWindow& window);
     void syncTree(vcl::TWinControl& parent);
     void syncControl(vcl::TControl& control, Mirror& mirror);
     void syncFocus(vcl::TForm& form);
     bool keyEvent(QWidget* receiver, QEvent* event);
-    void focusChanged(QWidget* now);
+    void focusChanged(QWidget* old, QWidget* now);
     vcl::TControl* controlOf(QWidget* widget) const;
     // The label, picture, status bar or panel that `widget` shows, or null.
     vcl::TControl* clickableControl(QWidget* widget) const;

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "testsupport/sjis.h"
 #include "vcl/form.h"
@@ -26,7 +28,9 @@
 #include "vcl/page_control.h"
 #include "vcl/qt/qt_text.h"
 #include "vcl/qt/testsupport/qt_test_application.h"
+#include "vcl/status_bar.h"
 #include "vcl/std_controls.h"
+#include "vcl/string_grid.h"
 #include "vcl/timer.h"
 
 namespace {
@@ -188,6 +192,72 @@ TEST_F(QtPeerTest, ATabClickRaisesOnChangeAndAPageSetByCodeDoesNot) {
     EXPECT_FALSE(peer.widgetOf(&csv)->isVisible());
 }
 
+// A memo is an edit and a bit button a button in the model: each still shows
+// as its own kind, and so does a control class derived from one of them.
+TEST_F(QtPeerTest, EveryKindOfControlShowsInAWidgetOfItsOwnKind) {
+    struct LoggedMemo : vcl::TMemo {
+        using TMemo::TMemo;
+    };
+    vcl::TForm form;
+    form.SetBounds(0, 0, 518, 339);
+    vcl::TMemo memo(&form);
+    LoggedMemo logged(&form);
+    vcl::TEdit edit(&form);
+    vcl::TButton button(&form);
+    vcl::TBitBtn bitButton(&form);
+    vcl::TCheckBox box(&form);
+    vcl::TComboBox combo(&form);
+    vcl::TLabel label(&form);
+    vcl::TImage image(&form);
+    vcl::TPanel panel(&form);
+    vcl::TBevel bevel(&form);
+    vcl::TStatusBar status(&form);
+    vcl::THeaderControl header(&form);
+    vcl::TStringGrid grid(&form);
+    vcl::TPageControl pages(&form);
+    vcl::TTabSheet sheet(&pages);
+    struct Case {
+        vcl::TControl* control;
+        const char* widgetClass;
+        bool clickable;  // a click is the control's OnClick
+    };
+    const Case cases[] = {
+        {&memo, "QPlainTextEdit", false},  {&logged, "QPlainTextEdit", false},
+        {&edit, "QLineEdit", false},       {&button, "QPushButton", true},
+        {&bitButton, "QPushButton", true}, {&box, "QCheckBox", true},
+        {&combo, "QComboBox", false},      {&label, "QLabel", true},
+        {&image, "QLabel", true},          {&panel, "QFrame", true},
+        {&bevel, "QFrame", false},         {&status, "QFrame", true},
+        {&header, "QHeaderView", false},   {&grid, "QTableView", false},
+        {&pages, "QWidget", false},        {&sheet, "QWidget", false},
+    };
+    std::vector<vcl::TControl*> clicked;
+    int left = 0;
+    for (const Case& c : cases) {
+        if (c.control->Align() == vcl::TAlign::alNone) c.control->SetBounds(left, 30, 28, 28);
+        left += 30;
+        c.control->OnClick = [&clicked](vcl::TObject* sender) {
+            clicked.push_back(static_cast<vcl::TControl*>(sender));
+        };
+    }
+    bitButton.Glyph = vcl::Bitmap(16, 16, 0xFF0000FFu);
+    form.Show();
+
+    std::vector<vcl::TControl*> clickable;
+    for (const Case& c : cases) {
+        QWidget* shown = peer.widgetOf(c.control);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_STREQ(shown->metaObject()->className(), c.widgetClass)
+            << static_cast<int>(c.control->Kind());
+        if (c.clickable) clickable.push_back(c.control);
+        if (c.control != &combo && c.control != &pages)  // a list, a tab row of their own
+            QTest::mouseClick(shown, Qt::LeftButton);
+    }
+    EXPECT_EQ(clicked, clickable);
+    EXPECT_FALSE(widget<QPushButton>(bitButton)->icon().isNull());
+    EXPECT_TRUE(widget<QPushButton>(button)->icon().isNull());
+}
+
 TEST_F(QtPeerTest, AGrabOfAPictureHasTheColoursOfItsBitmap) {
     vcl::TForm form;
     form.SetBounds(0, 0, 200, 100);
@@ -233,6 +303,32 @@ TEST_F(QtPeerTest, KeysGoToMenuShortcutsThenThePreviewingFormThenTheControl) {
     EXPECT_EQ(log, (std::vector<std::string>{"Exit", "form up 114", "form 32", "edit 32",
                                              "form up 32", "form 123", "edit 123", "form up 123"}));
     EXPECT_EQ(form.Edit.Text, " ");  // the blank still reached the edit
+}
+
+TEST_F(QtPeerTest, TheFocusOfTheFormFollowsQtAndNeverRestsOnAHiddenControl) {
+    TestForm form;
+    form.Show();
+    QWidget* window = peer.windowOf(&form);
+    focus(form.Edit);
+    ASSERT_EQ(form.ActiveControl, &form.Edit);
+    form.Edit.Visible = false;  // by code: no parent but the form can take it
+    peer.sync();
+    EXPECT_EQ(form.ActiveControl, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), window);
+
+    focus(form.Combo);
+    ASSERT_EQ(form.ActiveControl, &form.Combo);
+    QApplication::focusWidget()->clearFocus();  // focus to no widget
+    EXPECT_EQ(form.ActiveControl, nullptr);
+
+    // Another window made active, one without controls: the form keeps its
+    // focused control.
+    focus(form.Combo);
+    vcl::TForm other;
+    other.SetBounds(0, 0, 100, 100);
+    other.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(peer.windowOf(&other)));
+    EXPECT_EQ(form.ActiveControl, &form.Combo);
 }
 
 TEST_F(QtPeerTest, AKeypadDigitIsAKeyOfItsOwnAndNotTheDigitOfTheMainKeyboard) {
