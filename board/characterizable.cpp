@@ -10,8 +10,8 @@ namespace {
 constexpr std::size_t NOT_FOUND = std::string_view::npos;
 
 std::int32_t saturated(std::size_t value) {
-    constexpr std::size_t top = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value < top ? value : top);
+    constexpr std::size_t INT32_MOST = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value < INT32_MOST ? value : INT32_MOST);
 }
 
 // Position of the month pattern ("/01/".."/12/") when exactly one distinct

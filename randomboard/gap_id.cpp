@@ -11,9 +11,9 @@ GapID::GapID() : GapID(std::make_unique<MT>(clockSeed())) {
 GapID::GapID(std::unique_ptr<PRNG> source) : codes(), generator(std::move(source)) {}
 
 void GapID::scanLine(const std::string& line) {
-    constexpr std::size_t most = std::numeric_limits<std::int32_t>::max();
+    constexpr std::size_t INT32_MOST = std::numeric_limits<std::int32_t>::max();
     std::size_t i = 0;
-    while (i < line.size() && codes.size() < most) {
+    while (i < line.size() && codes.size() < INT32_MOST) {
         if (line[i] == ' ') {
             ++i;
             continue;

@@ -36,16 +36,16 @@ void TForm::SetMenu(TMainMenu* menu) {
     Realign();
 }
 
-int TForm::ClientWidth() const { return std::max(Width() - 2 * kFrameSide, 0); }
+int TForm::ClientWidth() const { return std::max(Width() - 2 * FRAME_SIDE, 0); }
 
 int TForm::ClientHeight() const {
-    return std::max(Height() - kFrameTop - kFrameSide - (menu_ ? kMenuBarHeight : 0), 0);
+    return std::max(Height() - FRAME_TOP - FRAME_SIDE - (menu_ ? MENU_BAR_HEIGHT : 0), 0);
 }
 
-void TForm::SetClientWidth(int width) { SetWidth(width + 2 * kFrameSide); }
+void TForm::SetClientWidth(int width) { SetWidth(width + 2 * FRAME_SIDE); }
 
 void TForm::SetClientHeight(int height) {
-    SetHeight(height + kFrameTop + kFrameSide + (menu_ ? kMenuBarHeight : 0));
+    SetHeight(height + FRAME_TOP + FRAME_SIDE + (menu_ ? MENU_BAR_HEIGHT : 0));
 }
 
 void TForm::CenterOnScreen() {

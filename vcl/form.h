@@ -18,9 +18,9 @@ namespace vcl {
 // The frame a form is drawn with: 4 pixels at the left, right and bottom, 23
 // at the top (border and caption), and a menu bar of 20. A 518 x 339 form with
 // a menu has a client area of 510 x 292; a 271 x 271 dialog one of 263 x 244.
-constexpr int kFrameSide = 4;
-constexpr int kFrameTop = 23;
-constexpr int kMenuBarHeight = 20;
+constexpr int FRAME_SIDE = 4;
+constexpr int FRAME_TOP = 23;
+constexpr int MENU_BAR_HEIGHT = 20;
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum class TPosition { poDesigned, poDefault, poScreenCenter, poMainFormCenter };

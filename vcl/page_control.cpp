@@ -53,9 +53,9 @@ int TPageControl::ActivePageIndex() const { return active_ ? active_->PageIndex(
 
 void TPageControl::SetActivePageIndex(int index) { showPage(Pages(index)); }
 
-int TPageControl::ClientWidth() const { return std::max(Width() - 2 * kBorder, 0); }
+int TPageControl::ClientWidth() const { return std::max(Width() - 2 * BORDER, 0); }
 
-int TPageControl::ClientHeight() const { return std::max(Height() - kTabHeight - kBorder, 0); }
+int TPageControl::ClientHeight() const { return std::max(Height() - TAB_HEIGHT - BORDER, 0); }
 
 void TPageControl::UserSelectPage(int index) {
     TTabSheet* page = Pages(index);
@@ -66,7 +66,7 @@ void TPageControl::UserSelectPage(int index) {
 
 void TPageControl::Realign() {
     for (TTabSheet* page : pages_)
-        page->SetBounds(kBorder, kTabHeight, ClientWidth(), ClientHeight());
+        page->SetBounds(BORDER, TAB_HEIGHT, ClientWidth(), ClientHeight());
 }
 
 void TPageControl::showPage(TTabSheet* page) {
@@ -76,7 +76,7 @@ void TPageControl::showPage(TTabSheet* page) {
 
 void TPageControl::insertPage(TTabSheet* page, int index) {
     pages_.insert(pages_.begin() + index, page);
-    page->SetBounds(kBorder, kTabHeight, ClientWidth(), ClientHeight());
+    page->SetBounds(BORDER, TAB_HEIGHT, ClientWidth(), ClientHeight());
     if (!active_) active_ = page;
 }
 

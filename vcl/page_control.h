@@ -39,8 +39,8 @@ class TTabSheet : public TWinControl {
 class TPageControl : public TWinControl {
   public:
     // The sheets sit inside a frame: the tab row above, a border around.
-    static constexpr int kTabHeight = 22;
-    static constexpr int kBorder = 4;
+    static constexpr int TAB_HEIGHT = 22;
+    static constexpr int BORDER = 4;
 
     using TWinControl::TWinControl;
     ~TPageControl() override;

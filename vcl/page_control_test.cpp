@@ -46,7 +46,7 @@ TEST(PageControl, SheetsFillTheAreaInsideTheTabsAndBorder) {
     Pages p;
     p.PageControl1.SetBounds(0, 0, 510, 273);
     EXPECT_EQ(p.TabSheet2.Width(), 502);
-    EXPECT_EQ(p.TabSheet2.Height(), 273 - vcl::TPageControl::kTabHeight - 4);
+    EXPECT_EQ(p.TabSheet2.Height(), 273 - vcl::TPageControl::TAB_HEIGHT - 4);
     EXPECT_EQ(p.TabSheet2.Left(), 4);
 
     vcl::TPageControl other;

@@ -5,7 +5,7 @@
 namespace vcl {
 
 namespace {
-const std::string kEmpty;
+const std::string EMPTY_CELL;
 }
 
 TStringGrid::TStringGrid(TWinControl* parent) : TWinControl(parent) {
@@ -37,9 +37,9 @@ int TStringGrid::RowHeights(int row) const {
 }
 
 const std::string& TStringGrid::Cells(int col, int row) const {
-    if (row < 0 || row >= static_cast<int>(cells_.size()) || col < 0) return kEmpty;
+    if (row < 0 || row >= static_cast<int>(cells_.size()) || col < 0) return EMPTY_CELL;
     const auto& cells = cells_[row];
-    return col < static_cast<int>(cells.size()) ? cells[col] : kEmpty;
+    return col < static_cast<int>(cells.size()) ? cells[col] : EMPTY_CELL;
 }
 
 void TStringGrid::SetCells(int col, int row, const std::string& text) {

@@ -209,7 +209,7 @@ void syncPageControl(vcl::TControl& control, QWidget& widget) {
     }
     if (tabs->currentIndex() != pages.ActivePageIndex())
         tabs->setCurrentIndex(pages.ActivePageIndex());
-    tabs->setGeometry(0, 0, control.Width(), vcl::TPageControl::kTabHeight);
+    tabs->setGeometry(0, 0, control.Width(), vcl::TPageControl::TAB_HEIGHT);
 }
 
 // One of Qt's buttons, whose clicks are the control's.

@@ -28,7 +28,7 @@ namespace vclqt {
 
 namespace {
 
-int menuBarHeight(const vcl::TForm& form) { return form.Menu() ? vcl::kMenuBarHeight : 0; }
+int menuBarHeight(const vcl::TForm& form) { return form.Menu() ? vcl::MENU_BAR_HEIGHT : 0; }
 
 }  // namespace
 
@@ -59,8 +59,8 @@ class FormWindow : public QWidget {
         QWidget::resizeEvent(event);
         layoutInside();
         if (peer_.syncing() || !isVisible() || size() == expectedSize()) return;
-        const int width = size().width() + 2 * vcl::kFrameSide;
-        const int height = size().height() + vcl::kFrameTop + vcl::kFrameSide;
+        const int width = size().width() + 2 * vcl::FRAME_SIDE;
+        const int height = size().height() + vcl::FRAME_TOP + vcl::FRAME_SIDE;
         peer_.user([&] { form_.UserResize(width, height); });
     }
     void moveEvent(QMoveEvent* event) override {
