@@ -218,13 +218,38 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Flushes a folder's entries, which hold the renames made in it.
-bool syncFolder(const std::string& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    const bool synced = flushedToDisk(::fsync(descriptor));
-    ::close(descriptor);
-    return synced;
+// The folder of a replaced file, opened before the rename: a folder that can
+// be opened is flushed after it, so that nothing is left to fail there but
+// the disk itself.
+class FolderFlush {
+  public:
+    FolderFlush() = default;
+    ~FolderFlush() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    FolderFlush(const FolderFlush&) = delete;
+    FolderFlush& operator=(const FolderFlush&) = delete;
+
+    // False when the folder cannot be opened. A folder the user may write
+    // and enter but not list (a drop folder, mode 0333) cannot be opened for
+    // a flush at all: it is not flushed, and that is no failure.
+    bool open(const std::string& folder) {
+        descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        return descriptor_ >= 0 || errno == EACCES || errno == EPERM;
+    }
+    // False, with errno, when the disk refuses the flush.
+    bool flush() { return descriptor_ < 0 || flushedToDisk(::fsync(descriptor_)); }
+
+  private:
+    int descriptor_ = -1;
+};
+
+// The rename cannot be undone once made: a folder flush that fails after it
+// is the disk's error, said on standard error, not a failed write.
+void sayFolderNotFlushed(const std::string& path, int error) {
+    std::fprintf(stderr, "%s: %s is written, but the disk failed to flush its folder (%s)\n",
+                 program_invocation_short_name, path.c_str(), std::strerror(error));
+    std::fflush(stderr);
 }
 
 }  // namespace
@@ -271,10 +296,12 @@ bool ReplacingWriter::commit() {
     // rename back before the data.
     const bool keep = durability_ == Durability::keptOnDisk;
     const bool synced = !keep || out_.syncToDisk();
+    FolderFlush folder;
     const bool written = out_.close() && synced && !isFolder(path_) &&
-                         std::rename(temporary_.c_str(), path_.c_str()) == 0 &&
-                         (!keep || syncFolder(folderOf(path_)));
+                         (!keep || folder.open(folderOf(path_))) &&
+                         std::rename(temporary_.c_str(), path_.c_str()) == 0;
     if (!written) ::unlink(temporary_.c_str());
+    if (written && keep && !folder.flush()) sayFolderNotFlushed(path_, errno);
     temporary_.clear();
     return written;
 }

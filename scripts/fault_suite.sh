@@ -5,7 +5,9 @@
 #   - kill -9 at random moments while dorv, tarvik and kivur work on a large board;
 #   - a full small file system (a tmpfs mounted with a size; skipped with a
 #     message where mounting is refused);
-#   - a read-only folder, as an unprivileged user.
+#   - a read-only folder, as an unprivileged user;
+#   - a disk whose flush fails (a library preloaded in front of the C library)
+#     and a folder its user may write but not list.
 # Usage: bash scripts/fault_suite.sh [build folder]   (default build/release)
 set -u
 cd "$(dirname "$0")/.."
@@ -23,6 +25,7 @@ chmod 755 "$work"
 # The programs, where an unprivileged user may run them.
 mkdir "$work/bin"
 cp "$build/runs/dorv" "$build/tools/tarvik/tarvik" "$build/tools/kivur/kivur" "$work/bin/"
+failing_flush="$build/testsupport/libfailing_flush.so"
 chmod 755 "$work/bin" "$work/bin/"*
 dorv="$work/bin/dorv"
 tarvik="$work/bin/tarvik"
@@ -364,6 +367,109 @@ read_only() {
     echo "read-only folder: checked as user 65534"
 }
 read_only
+
+# --- A disk whose flush fails, a folder that cannot be listed -------------------------
+
+# A replacing write either fails and leaves the user's files as they were, or
+# succeeds and leaves the new ones; what the run prints and its status agree.
+# A folder flush that fails after the rename is said on standard error.
+flush_steps=(
+    # step       before                       command
+    "first       who.txt:matrix.txt           dorv -q"
+    "edit        first                        dorv -q"
+    "overwrite   edit                         dorv -q -to- -o"
+    "picks       kivur.txt:kivur.txt          kivur -L300 -s5"
+)
+flush_cases=(
+    # fault             folder      outcome
+    "fdatasync:EIO      plain       old"
+    "fsync:EIO          plain       said"
+    "fdatasync:EINVAL   plain       new"
+    "fsync:EINVAL       plain       new"
+    "-                  unlistable  new"
+)
+user_files=(who.txt to.txt manage.txt drafo.csv exclude.txt kivur.txt)
+
+# Every user file is in `dir` as in `expected`, or missing from both.
+same_user_files() {
+    local dir=$1 expected=$2 label=$3
+    for name in "${user_files[@]}"; do
+        checked=$((checked + 1))
+        if [ -e "$expected/$name" ] || [ -e "$dir/$name" ]; then
+            if ! cmp -s "$dir/$name" "$expected/$name"; then
+                lost=$((lost + 1))
+                fail "$label: $name is not as expected"
+            fi
+        fi
+    done
+}
+
+flush_faults() {
+    local base="$work/flush" line step before command fault folder outcome
+    mkdir "$base"
+    # Each step's folder before it, and after it on a sound disk.
+    for line in "${flush_steps[@]}"; do
+        read -r step before command <<<"$line"
+        if [ -d "$base/$before.after" ]; then
+            cp -r "$base/$before.after" "$base/$step.before"
+        else
+            mkdir "$base/$step.before"
+            cp "$ref/${before#*:}" "$base/$step.before/${before%%:*}"
+        fi
+        cp -r "$base/$step.before" "$base/$step.after"
+        # shellcheck disable=SC2086
+        run "$base/$step.after" "$work/bin/"$command ||
+            fail "flush: $step on a sound disk failed: $(cat "$base/$step.after.err")"
+    done
+    local nobody=1
+    as_nobody true 2>/dev/null || {
+        nobody=0
+        echo "unlistable folder: skipped (cannot run as an unprivileged user here)"
+    }
+    for case in "${flush_cases[@]}"; do
+        read -r fault folder outcome <<<"$case"
+        [ "$folder" = unlistable ] && [ $nobody -eq 0 ] && continue
+        for line in "${flush_steps[@]}"; do
+            read -r step before command <<<"$line"
+            local dir="$base/$step-${fault/:/-}-$folder" label="flush $fault $folder: $command"
+            cp -r "$base/$step.before" "$dir"
+            local status=0
+            if [ "$folder" = unlistable ]; then
+                chown -R 65534:65534 "$dir"
+                chmod 0333 "$dir"
+                # shellcheck disable=SC2086
+                run "$dir" as_nobody "$work/bin/"$command || status=$?
+            else
+                # shellcheck disable=SC2086
+                run "$dir" env FAILING_FLUSH="$fault" LD_PRELOAD="$failing_flush" \
+                    "$work/bin/"$command || status=$?
+            fi
+            local program=${command%% *}
+            case $outcome in
+            old)
+                [ $status -ne 0 ] || fail "$label: reported success"
+                grep -q "^$program: " "$dir.err" || fail "$label: failed without a word"
+                same_user_files "$dir" "$base/$step.before" "$label"
+                ;;
+            new | said)
+                [ $status -eq 0 ] || fail "$label: failed: $(cat "$dir.err")"
+                same_user_files "$dir" "$base/$step.after" "$label"
+                if [ $outcome = said ]; then
+                    grep -q "^$program: .* is written, but the disk failed to flush its folder (Input/output error)$" \
+                        "$dir.err" || fail "$label: the failed flush was not said"
+                    grep -qv "^$program: .* is written, but the disk failed to flush its folder" "$dir.err" &&
+                        fail "$label: unexpected message: $(cat "$dir.err")"
+                else
+                    [ -s "$dir.err" ] && fail "$label: unexpected message: $(cat "$dir.err")"
+                fi
+                ;;
+            esac
+            [ -z "$(cd "$dir" && ls -- *.new~ 2>/dev/null)" ] || fail "$label: left a .new~ file"
+        done
+    done
+    echo "failing flushes: checked ${#flush_cases[@]} cases of ${#flush_steps[@]} steps"
+}
+flush_faults
 
 seconds=$(($(date +%s) - started))
 echo "fault suite: $runs runs, $kills kills, $pairs pairs of concurrent starts," \
