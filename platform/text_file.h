@@ -116,7 +116,10 @@ inline constexpr const char* REPLACING_SUFFIX = ".new~";
 enum class Durability {
     // The new file's data, then the rename, reach the disk before commit
     // returns: after a power cut the name holds the old file or the new one,
-    // whole. For a file that holds the user's data.
+    // whole. For a file that holds the user's data. Two cases keep the rename
+    // itself from being flushed, though the data is: a folder the user may
+    // not list (it cannot be opened for the flush), and a disk that fails the
+    // folder's flush after the rename (said on standard error).
     keptOnDisk,
     // The system writes the file back in its own time: for a new output that
     // replaces nothing, which a power cut can only cost itself.
@@ -124,9 +127,12 @@ enum class Durability {
 };
 
 // Writes a file that replaces another in one step: the text goes to a file
-// beside it (named with REPLACING_SUFFIX), which commit() renames into place. Until then, and after
-// any failure, the old file stays whole; a writer dropped without a successful commit removes what
-// it wrote. A file kept on disk also survives a power cut (Durability).
+// beside it (named with REPLACING_SUFFIX), which commit() renames into place.
+// A failure reported anywhere, commit() included, leaves the old file whole
+// (or no file, where there was none) and nothing beside it; a commit() that
+// succeeds has put the new file in place. A writer dropped without a
+// successful commit removes what it wrote. A file kept on disk also survives
+// a power cut (Durability).
 class ReplacingWriter {
   public:
     ReplacingWriter() = default;
@@ -141,8 +147,19 @@ class ReplacingWriter {
     void write(std::string_view text) { out_.write(text); }
     void writeLine(std::string_view line) { out_.writeLine(line); }
     bool ok() const { return out_.ok(); }  // no write has failed so far
-    // True when every write reached the disk and the file is in place; a
-    // flush to the disk that fails (Durability::keptOnDisk) is a failed write.
+    // True when every write reached the file and it is in place. With
+    // Durability::keptOnDisk, in this order:
+    //   - the new file's data is flushed to the disk: a failure there is a
+    //     failed write;
+    //   - its folder is opened for the flush of the rename: a folder that may
+    //     not be opened (no right to list it) is not flushed, any other
+    //     failure to open it is a failed write;
+    //   - the file is renamed into place, then the folder flushed. The rename
+    //     cannot be undone: a failed folder flush is said in one line on
+    //     standard error ("<program>: <path> is written, but the disk failed
+    //     to flush its folder (<error>)") and the commit succeeds.
+    // EINVAL from either flush (a file system that keeps nothing back to
+    // flush) counts as flushed.
     bool commit();
     void discard();
 
@@ -158,8 +175,8 @@ class ReplacingWriter {
 bool writeTextFile(const std::string& path, const std::string& text);
 
 // Replaces a file that holds the user's data: the text is written beside it,
-// flushed to the disk and renamed into place, so a failed write or a power
-// cut leaves the old file whole.
+// flushed to the disk and renamed into place (ReplacingWriter, kept on disk),
+// so a failed write or a power cut leaves the old file whole.
 bool replaceTextFile(const std::string& path, const std::string& text);
 
 }  // namespace platform
