@@ -114,12 +114,13 @@ intact() {
     fi
 }
 
-# No file that a killed run left beside its target survives the next start.
+# No file written beside its target is left in `dir`: not by a failed write,
+# nor, after the next start, by a killed run.
 no_strays() {
     local dir=$1
     local strays
     strays=$(cd "$dir" && ls -- *.new~ 2>/dev/null | grep -vx 'board.txt.new~')
-    [ -z "$strays" ] || fail "$dir: stray files after the next start: $strays"
+    [ -z "$strays" ] || fail "$dir: stray files left beside their targets: $strays"
 }
 
 # The time-named texts in `dir` (not the user's lookalike).
@@ -464,7 +465,7 @@ flush_faults() {
                 fi
                 ;;
             esac
-            [ -z "$(cd "$dir" && ls -- *.new~ 2>/dev/null)" ] || fail "$label: left a .new~ file"
+            no_strays "$dir"
         done
     done
     echo "failing flushes: checked ${#flush_cases[@]} cases of ${#flush_steps[@]} steps"
